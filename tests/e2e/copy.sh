@@ -9,10 +9,6 @@ program=$1
 manager=$2
 source "$here/desktop.sh"
 
-owners() {
-    ps -eo stat=,args= | awk '$1 !~ /^Z/ && $2 == "taktzeit-clipboard"'
-}
-
 # now TEXT BEFORE [OPTIONS]: the text is the tactical time read before the copy, or the one of now where a
 # minute ended between them.
 now() {
@@ -44,7 +40,7 @@ for zone in --zone --zone=Z; do
     copied_now "$before" "$zone"
     echo "ok: x=\$(taktzeit --kopieren $zone) returned, the clipboard holds $(clipboard)"
 done
-[ "$(owners | wc -l)" -eq 1 ] || fail "more than one owner: $(owners)"
+[ "$(clipboard_owners | wc -l)" -eq 1 ] || fail "more than one owner: $(clipboard_owners)"
 set_clipboard "von einem anderen Programm"
 wait_for "the owner to end once another program took the clipboard" no_clipboard_owner
 echo "ok: one owner at a time, none left once another program took the clipboard"

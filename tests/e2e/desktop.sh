@@ -124,9 +124,20 @@ caption_is_tactical() {
     [[ "$(xdotool getwindowname "$WINDOW")" =~ ^[0-3][0-9][0-2][0-9][0-5][0-9](jan|feb|mär|apr|mai|jun|jul|aug|sep|okt|nov|dez)[0-9][0-9]$ ]]
 }
 
-# True once no taktzeit-clipboard runs (a zombie, left to a reaper that does not reap, is none).
+# The clipboard owners this test started, one process id a line. An owner detaches itself from whoever started
+# it, so it is known by the test's scratch folder in its environment: another display's owner, or the user's
+# own, is none of them (a zombie, left to a reaper that does not reap, is none either).
+export TAKTZEIT_TEST_RUN=$scratch
+clipboard_owners() {
+    local pid
+    for pid in $(ps -eo pid=,stat=,args= | awk '$2 !~ /^Z/ && $3 == "taktzeit-clipboard" { print $1 }'); do
+        tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "TAKTZEIT_TEST_RUN=$scratch" && echo "$pid"
+    done
+    return 0
+}
+
 no_clipboard_owner() {
-    [ -z "$(ps -eo stat=,args= | awk '$1 !~ /^Z/ && $2 == "taktzeit-clipboard"')" ]
+    [ -z "$(clipboard_owners)" ]
 }
 
 # Bounded: an owner that hangs would keep xclip waiting for ever.
