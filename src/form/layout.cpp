@@ -1,13 +1,29 @@
 #include "layout.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace form {
 
+namespace {
+
+// Each control's row, by the control's number: no search, and the window and None, which have none, are refused.
+constexpr auto kRows = [] {
+    std::array<const ControlLayout*, kControlCount> rows{};
+    for (const ControlLayout& row : kControls)
+        rows[static_cast<std::size_t>(row.control)] = &row;
+    return rows;
+}();
+static_assert(std::count(kRows.begin(), kRows.end(), nullptr) == 2, "every control but the window and None has a row");
+
+}  // namespace
+
 const ControlLayout& layoutOf(Control control)
 {
-    return *std::find_if(kControls.begin(), kControls.end(),
-                         [&](const ControlLayout& row) { return row.control == control; });
+    const ControlLayout* row = kRows.at(static_cast<std::size_t>(control));
+    if (!row)
+        throw std::out_of_range("the window and None have no row in the table");
+    return *row;
 }
 
 std::u16string_view accessibleName(const ControlLayout& row)

@@ -161,7 +161,10 @@ int main(int argc, char** argv)
     }
     std::ifstream in(argv[1], std::ios::binary);
     std::stringstream page;
-    page << in.rdbuf();
+    if (!(page << in.rdbuf())) {
+        std::fprintf(stderr, "page_markup: %s nicht lesbar\n", argv[1]);
+        return 1;
+    }
     std::string text = page.str();
     replace(text, "%TITLE%", escaped(form::kTitle));
     replace(text, "%FORM_STYLES%", styles());
