@@ -1,5 +1,6 @@
 // How far after the full second each status refresh lands, on the real clock, and whether any second
 // was skipped. Usage: bench_clock_lag SECONDS   (runs the window headless for that long)
+#include "c_library_clock.h"
 #include "converter_window.h"
 #include "system_services.h"
 
@@ -12,8 +13,8 @@
 
 namespace {
 
-// The real desktop, with every reading of its clock kept.
-class RecordingDesktop final : public form::Desktop {
+// The real clock, with every reading kept.
+class RecordingClock final : public core::Clock {
 public:
     core::Instant now() const override
     {
@@ -22,11 +23,8 @@ public:
         return instant;
     }
     std::optional<core::Moment> localTime(std::chrono::sys_seconds utc) const override { return real.localTime(utc); }
-    void copy(std::u16string_view text, form::CopyAnswer answer) override { real.copy(text, std::move(answer)); }
-    void requestPaste(form::PasteAnswer answer) override { real.requestPaste(std::move(answer)); }
-    bool openWebAddress(std::u16string_view address) override { return real.openWebAddress(address); }
 
-    SystemDesktop real;
+    core::CLibraryClock real;
     mutable std::vector<core::Instant> readings;
 };
 
@@ -42,9 +40,10 @@ int main(int argc, char* argv[])
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 600;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    RecordingDesktop desktop;
+    RecordingClock clock;
+    SystemDesktop desktop;
     SystemMessageBoxes messageBoxes;
-    ConverterWindow window(desktop, messageBoxes);
+    ConverterWindow window(clock, desktop, messageBoxes);
     window.show();
     QTimer::singleShot(seconds * 1000, &application, &QApplication::quit);
     application.exec();
@@ -52,14 +51,14 @@ int main(int argc, char* argv[])
     // The first reading is the one at load; every later one is a tick of the timer.
     std::vector<int> lags;
     int skipped = 0, early = 0;
-    for (std::size_t i = 1; i < desktop.readings.size(); ++i) {
-        const long long step = secondsSinceEpoch(desktop.readings[i]) - secondsSinceEpoch(desktop.readings[i - 1]);
+    for (std::size_t i = 1; i < clock.readings.size(); ++i) {
+        const long long step = secondsSinceEpoch(clock.readings[i]) - secondsSinceEpoch(clock.readings[i - 1]);
         if (step == 0) {
             ++early;
             continue;
         }
         skipped += static_cast<int>(step - 1);
-        lags.push_back(static_cast<int>(desktop.readings[i].time_since_epoch().count() % 1000));
+        lags.push_back(static_cast<int>(clock.readings[i].time_since_epoch().count() % 1000));
     }
     if (lags.empty())
         return 1;

@@ -1,6 +1,7 @@
 // How long the tactical input takes to show a pasted text and to answer a keystroke in it, by the text's
 // length: the measure that sets how many characters a paste may take (kClipboardTextLimit).
 // Runs the real window headless.
+#include "c_library_clock.h"
 #include "converter_window.h"
 #include "system_services.h"
 
@@ -38,9 +39,10 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    const core::CLibraryClock clock;
     SystemDesktop desktop;
     SystemMessageBoxes messageBoxes;
-    ConverterWindow window(desktop, messageBoxes);
+    ConverterWindow window(clock, desktop, messageBoxes);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

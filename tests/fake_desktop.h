@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock.h"
 #include "desktop.h"
 #include "examples.h"
 
@@ -7,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-// The desktop as the tests of every window want it: a clock in Germany that stands still, a clipboard that
-// answers when told, and a browser that opens nothing.
-class FakeDesktop final : public form::Desktop {
+// The clock and the desktop as the tests of every window want them: a clock in Germany that stands still, a
+// clipboard that answers when told, and a browser that opens nothing.
+class FakeDesktop final : public form::Desktop, public core::Clock {
 public:
     core::Instant now() const override
     {

@@ -42,36 +42,46 @@ QString qt(std::u16string_view text)
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
-// A clipboard that keeps what it is given, or that cannot be reached; a keyboard that is free or not, into a
-// window that keeps the focus or not; the notifications it was given.
-class FakeClipboard final : public command_line::Desktop {
+// A clipboard that keeps what it is given, or that cannot be reached; a keyboard whose keys are held or grabbed
+// for a while, which another typist may hold, into a window that can be typed into and keeps the focus or not,
+// on a monotonic clock that runs only while the rules pause; and what leaves the program.
+class FakeCommandLineDesktop final : public command_line::Desktop, command_line::Keyboard, public command_line::Output {
 public:
-    bool copy(std::u16string_view text) override
+    Copied copy(std::u16string_view text) override
     {
         if (reachable)
             clipboard = qt(text);
-        return reachable;
+        return reachable ? Copied::Yes : Copied::NoClipboard;
     }
-    command_line::Typing waitToType() override
+    command_line::Keyboard* keyboard() override { return this; }
+    bool lock() override { return locked = !busy; }
+    void unlock() override { locked = false; }
+    bool keysHeld() override
     {
-        if (waited)
-            waited();
-        return typing;
+        if (onFirstLook)
+            std::exchange(onFirstLook, nullptr)();
+        return elapsed < held;
     }
+    bool grabbed() override { return elapsed < grab; }
+    bool canTypeHere() override { return typeable; }
     bool type(std::u16string_view text) override
     {
-        if (focusStays)
+        if (focusStays && locked)
             typed = qt(text);
         return focusStays;
     }
+    std::chrono::steady_clock::time_point now() override { return std::chrono::steady_clock::time_point{elapsed}; }
+    void pause(std::chrono::milliseconds duration) override { elapsed += duration; }
+    void writeOutput(std::u16string_view text) override { output += qt(text); }
+    void writeErrors(std::u16string_view text) override { errors += qt(text); }
     void notify(std::u16string_view message) override { notified += qt(message); }
+
     bool reachable = true;
     QString clipboard;
-    command_line::Typing typing = command_line::Typing::Ready;
-    bool focusStays = true;
-    std::function<void()> waited;
-    QString typed;
-    QString notified;
+    bool busy = false, locked = false, typeable = true, focusStays = true;
+    std::chrono::milliseconds held{}, grab{}, elapsed{};
+    std::function<void()> onFirstLook;
+    QString typed, output, errors, notified;
 };
 
 // The zone letters and their hours east of UTC.
@@ -80,18 +90,22 @@ const std::pair<char, int> kZoneLetters[] = {
     {'K', 10}, {'L', 11}, {'M', 12}, {'N', -1},  {'O', -2},  {'P', -3},  {'Q', -4}, {'R', -5}, {'S', -6},
     {'T', -7}, {'U', -8}, {'V', -9}, {'W', -10}, {'X', -11}, {'Y', -12}, {'Z', 0}};
 
-std::optional<command_line::Outcome> run(const QStringList& arguments, const core::Clock& clock,
-                                         command_line::Desktop& desktop)
+command_line::Request request(const QStringList& arguments)
 {
-    std::vector<std::string> bytes;
+    std::vector<std::u16string> words;
     for (const QString& argument : arguments)
-        bytes.push_back(argument.toStdString());
-    return command_line::run(std::vector<std::string_view>(bytes.begin(), bytes.end()), clock, desktop);
+        words.push_back(argument.toStdU16String());
+    return command_line::readArguments(words);
 }
 
-std::optional<command_line::Outcome> run(const QStringList& arguments, const core::Clock& clock)
+command_line::Outcome run(const QStringList& arguments, const core::Clock& clock, command_line::Desktop& desktop)
 {
-    FakeClipboard desktop;
+    return command_line::run(request(arguments), clock, desktop);
+}
+
+command_line::Outcome run(const QStringList& arguments, const core::Clock& clock)
+{
+    FakeCommandLineDesktop desktop;
     return run(arguments, clock, desktop);
 }
 
@@ -208,72 +222,76 @@ private slots:
         QFETCH(QString, zone);
         QFETCH(QStringList, arguments);
         QFETCH(bool, reachable);
-        FakeClipboard desktop;
+        FakeCommandLineDesktop desktop;
         desktop.reachable = reachable;
-        const auto outcome = run(arguments, *clockIn(zone), desktop);
-        QVERIFY(outcome);
         QFETCH(QString, output);
         QFETCH(QString, errors);
         QFETCH(int, exitCode);
+        QCOMPARE(command_line::answer(run(arguments, *clockIn(zone), desktop), desktop), exitCode);
         // The usage text is known by its first line.
-        QCOMPARE(QString::fromStdString(outcome->output).left(output == kUsage ? kUsage.size() : -1), output);
-        QCOMPARE(QString::fromStdString(outcome->errors).left(errors == kUsage ? kUsage.size() : -1), errors);
-        QCOMPARE(outcome->exitCode, exitCode);
+        QCOMPARE(desktop.output.left(output == kUsage ? kUsage.size() : -1), output);
+        QCOMPARE(desktop.errors.left(errors == kUsage ? kUsage.size() : -1), errors);
+        QVERIFY(desktop.notified.isEmpty());
         QTEST(desktop.clipboard, "clipboard");
     }
 
     void types_data()
     {
+        using namespace std::chrono_literals;
         QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<command_line::Typing>("typing");
-        QTest::addColumn<bool>("focusStays");
-        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<std::chrono::milliseconds>("held");
+        QTest::addColumn<std::chrono::milliseconds>("grabbed");
+        QTest::addColumn<QString>("refusal");  // "busy", "not here", "focus moves", "no clipboard"
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("notified");
         QTest::addColumn<int>("exitCode");
-        using enum command_line::Typing;
         const QString copied = u"141639okt09 liegt in der Zwischenablage: taktzeit konnte hier nicht tippen."_s;
-        const auto row = [](const char* name, const QString& arguments, command_line::Typing typing, bool focusStays,
-                            bool reachable, const QString& typed, const QString& clipboard, const QString& notified,
-                            int exitCode) {
-            QTest::newRow(name) << arguments.split(u' ') << typing << focusStays << reachable << typed << clipboard
-                                << notified << exitCode;
+        const auto row = [](const char* name, const QString& arguments, std::chrono::milliseconds held,
+                            std::chrono::milliseconds grabbed, const QString& refusal, const QString& typed,
+                            const QString& clipboard, const QString& notified, int exitCode) {
+            QTest::newRow(name) << arguments.split(u' ') << held << grabbed << refusal << typed << clipboard << notified
+                                << exitCode;
         };
-        row("typed", u"--tippen"_s, Ready, true, true, u"141639okt09"_s, {}, {}, 0);
-        row("a group in English", u"--tippen --zone --englisch"_s, Ready, true, true, u"141639Boct09"_s, {}, {}, 0);
-        row("keys held or grabbed: copied", u"--tippen"_s, Impossible, true, true, {}, u"141639okt09"_s, copied, 0);
-        row("the focus moved: copied", u"--tippen"_s, Ready, false, true, {}, u"141639okt09"_s, copied, 0);
-        row("another one types: nothing", u"--tippen"_s, Busy, true, true, {}, {}, {}, 0);
-        row("nor a clipboard", u"--tippen"_s, Impossible, true, false, {}, {}, kNoClipboard.trimmed(), 1);
-        row("a group in UTC", u"--zone=Z --tippen"_s, Ready, true, true, u"141439Zokt09"_s, {}, {}, 0);
+        row("typed", u"--tippen"_s, 0ms, 0ms, {}, u"141639okt09"_s, {}, {}, 0);
+        row("a group in English", u"--tippen --zone --englisch"_s, 0ms, 0ms, {}, u"141639Boct09"_s, {}, {}, 0);
+        row("the keys let go within two seconds", u"--tippen"_s, 1990ms, 0ms, {}, u"141639okt09"_s, {}, {}, 0);
+        row("the keys held: copied", u"--tippen"_s, 2010ms, 0ms, {}, {}, u"141639okt09"_s, copied, 0);
+        row("the keyboard grabbed: copied", u"--tippen"_s, 0ms, 2010ms, {}, {}, u"141639okt09"_s, copied, 0);
+        row("held, then grabbed, two seconds in all: copied", u"--tippen"_s, 1000ms, 2010ms, {}, {}, u"141639okt09"_s,
+            copied, 0);
+        row("cannot type here: copied", u"--tippen"_s, 0ms, 0ms, u"not here"_s, {}, u"141639okt09"_s, copied, 0);
+        row("the focus moved: copied", u"--tippen"_s, 0ms, 0ms, u"focus moves"_s, {}, u"141639okt09"_s, copied, 0);
+        row("another one types: nothing", u"--tippen"_s, 0ms, 0ms, u"busy"_s, {}, {}, {}, 0);
+        row("nor a clipboard", u"--tippen"_s, 2010ms, 0ms, u"no clipboard"_s, {}, {}, kNoClipboard.trimmed(), 1);
+        row("a group in UTC", u"--zone=Z --tippen"_s, 0ms, 0ms, {}, u"141439Zokt09"_s, {}, {}, 0);
     }
 
-    // The clock is read once the hands are off the keyboard, a minute after the start here; what is not typed
-    // is copied, and said on the terminal and the desktop alike.
+    // The clock is read once the hands are off the keyboard, a minute after the start here; the lock is let go
+    // once the keys are typed; what is not typed is copied, and said on the terminal and the desktop alike.
     void types()
     {
         QFETCH(QStringList, arguments);
         FakeDesktop germany;
         germany.standAt(momentAt(2009, 10, 14, 16, 38, 53));
-        FakeClipboard desktop;
-        QFETCH(command_line::Typing, typing);
-        desktop.typing = typing;
-        QFETCH(bool, focusStays);
-        QFETCH(bool, reachable);
-        desktop.focusStays = focusStays;
-        desktop.reachable = reachable;
-        desktop.waited = [&] { germany.standAt(momentAt(2009, 10, 14, 16, 39, 53)); };
-        const auto outcome = run(arguments, germany, desktop);
-        QVERIFY(outcome);
+        FakeCommandLineDesktop desktop;
+        QFETCH(std::chrono::milliseconds, held);
+        QFETCH(std::chrono::milliseconds, grabbed);
+        QFETCH(QString, refusal);
+        desktop.held = held;
+        desktop.grab = grabbed;
+        desktop.busy = refusal == "busy"_L1;
+        desktop.typeable = refusal != "not here"_L1;
+        desktop.focusStays = refusal != "focus moves"_L1;
+        desktop.reachable = refusal != "no clipboard"_L1;
+        desktop.onFirstLook = [&] { germany.standAt(momentAt(2009, 10, 14, 16, 39, 53)); };
+        QTEST(command_line::answer(run(arguments, germany, desktop), desktop), "exitCode");
         QTEST(desktop.typed, "typed");
         QTEST(desktop.clipboard, "clipboard");
         QTEST(desktop.notified, "notified");
-        QTEST(outcome->exitCode, "exitCode");
-        QCOMPARE(QString::fromStdString(outcome->errors),
-                 desktop.notified.isEmpty() ? QString() : desktop.notified + u'\n');
-        QCOMPARE(outcome->told, !desktop.notified.isEmpty());
-        QVERIFY(outcome->output.empty());
+        QCOMPARE(desktop.errors, desktop.notified.isEmpty() ? QString() : desktop.notified + u'\n');
+        QVERIFY(desktop.output.isEmpty());
+        QVERIFY2(!desktop.locked, "the lock is still held");
     }
 
     // Every group it writes, read back by --normal, is the time that was typed.
@@ -284,8 +302,8 @@ private slots:
             for (const QString& date : {u"14.10.2009"_s, u"14.01.2009"_s}) {
                 const auto written =
                     run({u"--taktisch"_s, u"16:38"_s, date, u"--zone="_s + QChar::fromLatin1(letter)}, *germany);
-                const auto read = run({u"--normal"_s, QString::fromStdString(written->output).trimmed()}, *germany);
-                QCOMPARE(QString::fromStdString(read->output), u"16:38 "_s + date.left(6) + date.right(2) + u'\n');
+                const auto read = run({u"--normal"_s, qt(written.output).trimmed()}, *germany);
+                QCOMPARE(qt(read.output), u"16:38 "_s + date.left(6) + date.right(2) + u'\n');
             }
         }
     }
@@ -293,11 +311,27 @@ private slots:
     // Without any of its own options, the arguments are the window's.
     void leavesOtherArgumentsToTheWindow()
     {
-        const FixedZoneClock clock(momentAt(2009, 10, 14, 16, 38, 53));
-        FakeClipboard desktop;
-        for (const std::vector<std::string_view>& arguments :
-             {std::vector<std::string_view>{}, {"-platform", "xcb"}, {"--jetz"}})
-            QVERIFY(!command_line::run(arguments, clock, desktop));
+        for (const QStringList& arguments :
+             {QStringList(), QStringList{u"-platform"_s, u"xcb"_s}, QStringList{u"--jetz"_s}})
+            QCOMPARE(request(arguments).does, command_line::Does::Window);
+    }
+
+    // --tippen is handed to the program that types with what was read, and read back as it was.
+    void handsTypingOverAsRead()
+    {
+        for (const QString& arguments : {u"--tippen"_s, u"--tippen --englisch"_s, u"--tippen --zone"_s,
+                                         u"--zone=z --englisch --tippen"_s, u"--tippen --zone=J"_s}) {
+            const command_line::Request asked = request(arguments.split(u' '));
+            const auto handed = command_line::typingRequest(command_line::typingWord(asked.writing));
+            QVERIFY2(handed && handed->does == command_line::Does::Type, qPrintable(arguments));
+            QCOMPARE(handed->writing.language, asked.writing.language);
+            QCOMPARE(handed->writing.group, asked.writing.group);
+            QCOMPARE(handed->writing.zone.has_value(), asked.writing.zone.has_value());
+            QCOMPARE(handed->writing.zone ? handed->writing.zone->letter : u' ',
+                     asked.writing.zone ? asked.writing.zone->letter : u' ');
+        }
+        for (const char16_t* word : {u"", u"fr", u"de:ZZ", u"de:1", u"deZ", u"--tippen"})
+            QVERIFY(!command_line::typingRequest(word));
     }
 
     // The manual page and the bash completion name every option of the table, and no other.
@@ -305,7 +339,7 @@ private slots:
     {
         QStringList names;
         for (const command_line::Option& option : command_line::options())
-            names << QString::fromLatin1(option.name.data(), qsizetype(option.name.size()));
+            names << qt(option.name);
         for (const char* file : {"/resources/taktzeit.1.in", "/resources/taktzeit.bash-completion"}) {
             QFile source(QStringLiteral(TAKTZEIT_SOURCE_DIR) + QString::fromLatin1(file));
             QVERIFY(source.open(QIODevice::ReadOnly));

@@ -42,7 +42,7 @@ public:
     std::map<StatusPanel, std::u16string> panels;
     bool copyEnabled = false;
     core::MonthLanguage language = core::MonthLanguage::German;
-    std::u16string caption = std::u16string(form::kTitle);
+    std::u16string caption = std::u16string(texts::kTitle);
     std::vector<ShownMessage> messages;
     int tickDelay = -1;
 };
@@ -52,7 +52,7 @@ public:
     void open(FakeDesktop& desktop) override
     {
         view = std::make_unique<RecordingView>();
-        form = std::make_unique<form::Form>(*view, desktop);
+        form = std::make_unique<form::Form>(*view, desktop, desktop);
         form->load();
     }
     void close() override

@@ -1,4 +1,5 @@
 #include "application_identity.h"
+#include "c_library_clock.h"
 #include "conversions.h"
 #include "display_platform.h"
 #include "system_services.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ctime>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -28,7 +30,7 @@ private slots:
         // Until the first reading is off the full second and all three fall in one second.
         do {
             before = QDateTime::currentDateTime();
-            const core::Moment now = SystemClock().localNow();
+            const core::Moment now = core::CLibraryClock().localNow();
             after = QDateTime::currentDateTime();
             read = QDateTime(QDate(int(now.date.year()), unsigned(now.date.month()), unsigned(now.date.day())),
                              QTime(now.time.hour, now.time.minute, now.time.second, now.millisecond));
@@ -36,7 +38,7 @@ private slots:
         QVERIFY(before <= read && read <= after);
     }
 
-    // Date-time groups shown in local time by the time-zone database, on a computer set to Germany.
+    // Date-time groups shown in local time by the C library's time-zone rules, on a computer set to Germany.
     void showsDateTimeGroupsInLocalTime_data()
     {
         QTest::addColumn<QString>("group");
@@ -60,7 +62,12 @@ private slots:
     {
         QFETCH(QString, group);
         QFETCH(QString, shown);
-        const auto normal = core::tacticalToNormal(group.toStdU16String(), SystemClock(QTimeZone("Europe/Berlin")));
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        tzset();
+        const auto normal = core::tacticalToNormal(group.toStdU16String(), core::CLibraryClock());
+        zone.isNull() ? qunsetenv("TZ") : qputenv("TZ", zone);
+        tzset();
         QCOMPARE(normal ? QString::fromStdU16String(normal->time + u' ' + normal->date) : QString(), shown);
     }
 

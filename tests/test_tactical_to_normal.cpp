@@ -111,11 +111,11 @@ private slots:
         const auto read = core::readTactical(text.toStdU16String());
         QVERIFY(read);
         QFETCH(QString, fields);
-        QCOMPARE(u"%1 %2:%3 %4 %5"_s.arg(read->day, 2, 10, QChar(u'0'))
-                     .arg(read->hour, 2, 10, QChar(u'0'))
-                     .arg(read->minute, 2, 10, QChar(u'0'))
-                     .arg(read->month)
-                     .arg(QString::fromStdU16String(read->yearDigits)),
+        QCOMPARE(u"%1 %2:%3 %4 %5"_s.arg(unsigned(read->date.day()), 2, 10, QChar(u'0'))
+                     .arg(read->time.hour, 2, 10, QChar(u'0'))
+                     .arg(read->time.minute, 2, 10, QChar(u'0'))
+                     .arg(unsigned(read->date.month()))
+                     .arg(QString::number(int(read->date.year())).right(int(read->yearDigits))),
                  fields);
         QFETCH(int, offset);
         QCOMPARE(read->utcOffsetHours.value_or(-99), offset);
@@ -144,11 +144,10 @@ private slots:
                 const auto fields = core::readTactical(text);
                 if (!fields)
                     QFAIL(qPrintable(QString::fromStdU16String(text)));
-                QCOMPARE(fields->day, int(unsigned(date.day())));
-                QCOMPARE(fields->month, int(unsigned(date.month())));
-                QCOMPARE(QString::fromStdU16String(fields->yearDigits).toInt(), int(date.year()) % 100);
-                QCOMPARE(fields->hour, time.hour);
-                QCOMPARE(fields->minute, time.minute);
+                QVERIFY(fields->date == date);
+                QCOMPARE(fields->yearDigits, 2u);
+                QCOMPARE(fields->time.hour, time.hour);
+                QCOMPARE(fields->time.minute, time.minute);
             }
             ++checked;
         }

@@ -21,7 +21,7 @@ class QtWindowDriver final : public FormDriver {
 public:
     void open(FakeDesktop& desktop) override
     {
-        window = std::make_unique<ConverterWindow>(desktop, messageBoxes);
+        window = std::make_unique<ConverterWindow>(desktop, desktop, messageBoxes);
         QVERIFY2(!statusBar()->panel(StatusPanel::Tactical)->text().isEmpty(),
                  "the status bar is empty at first sight");
         window->show();

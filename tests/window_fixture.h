@@ -17,7 +17,7 @@ protected:
     // Creates the window, which reads the fake clock as it loads; shown, it also waits until it is active.
     bool openWindow(bool shown)
     {
-        window = std::make_unique<ConverterWindow>(*desktop, *messageBoxes);
+        window = std::make_unique<ConverterWindow>(*desktop, *desktop, *messageBoxes);
         if (!shown)
             return true;
         window->show();

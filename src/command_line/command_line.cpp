@@ -1,38 +1,30 @@
 #include "command_line.h"
 
 #include "conversions.h"
-#include "date_reader.h"
-#include "tactical_time.h"
-#include "text.h"
-#include "time_reader.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 namespace command_line {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr std::array kOptions{
-    Option{"--jetzt", Does::Now, "", "gibt die aktuelle taktische Zeit aus", 0, true},
-    Option{"--kopieren", Does::Copy, "", "legt die aktuelle taktische Zeit in die Zwischenablage", 0, true},
-    Option{"--tippen", Does::Type, "", "tippt die aktuelle taktische Zeit dort ein, wo der Cursor steht", 0, true},
-    Option{"--taktisch", Does::ToTactical, "UHRZEIT DATUM", "rechnet Uhrzeit und Datum in die taktische Zeit um", 2,
-           true},
-    Option{"--normal", Does::ToNormal, "TAKTISCHE-ZEIT", "rechnet eine taktische Zeit in Uhrzeit und Datum um",
-           kEveryWord},
-    Option{"--englisch", Does::English, "", "englische statt deutscher Monatsnamen"},
-    Option{"--zone", Does::Zone, "[=BUCHSTABE]",
-           "mit dem Zonenbuchstaben der Ortszeit; =Z in UTC, =A bis =Y in der Zone"},
-    Option{"--help", Does::Help, "", "zeigt diese Hilfe"},
-    Option{"--version", Does::Version, "", "zeigt die Version"},
+    Option{u"--jetzt", Does::Now, u"", texts::kNowHelp, 0, true},
+    Option{u"--kopieren", Does::Copy, u"", texts::kCopyHelp, 0, true},
+    Option{u"--tippen", Does::Type, u"", texts::kTypeHelp, 0, true},
+    Option{u"--taktisch", Does::ToTactical, texts::kToTacticalOperands, texts::kToTacticalHelp, 2, true},
+    Option{u"--normal", Does::ToNormal, texts::kToNormalOperands, texts::kToNormalHelp, kEveryWord},
+    Option{u"--englisch", Does::English, u"", texts::kEnglishHelp},
+    Option{u"--zone", Does::Zone, texts::kZoneOperands, texts::kZoneHelp},
+    Option{u"--help", Does::Help, u"", texts::kHelpHelp},
+    Option{u"--version", Does::Version, u"", texts::kVersionHelp},
 };
 
-// The window's own message for input that is no time or date.
-constexpr std::string_view kCheckInput = "Bitte Eingaben überprüfen !!!\n";
-constexpr std::string_view kNoZoneLetter = "Die Ortszeit hat keinen Zonenbuchstaben; bitte --zone=Z angeben.\n";
-constexpr std::string_view kNoClipboard = "Die Zwischenablage ist nicht erreichbar.\n";
-constexpr std::u16string_view kCopiedInstead = u" liegt in der Zwischenablage: taktzeit konnte hier nicht tippen.";
+// How often typing looks whether the hands have left the keys.
+constexpr auto kHandsLookedAt = 10ms;
 
 bool isMode(Does does)
 {
@@ -46,123 +38,145 @@ bool isSetting(Does does)
 }
 
 // The option as the help writes it, its operands apart or, for a value after "=", joined to it.
-std::string written(const Option& option)
+std::u16string written(const Option& option)
 {
-    const bool joined = option.operands.empty() || option.operands.starts_with('[');
-    return std::string(option.name) + (joined ? "" : " ") + std::string(option.operands);
+    const bool joined = option.operands.empty() || option.operands.starts_with(u'[');
+    return std::u16string(option.name) + (joined ? u"" : u" ") + std::u16string(option.operands);
 }
 
 // One line a mode, each with the settings that change its text, then the answers of their own.
-std::string synopsis()
+std::u16string synopsis()
 {
-    std::string settings;
-    std::string answers;
+    std::u16string settings;
+    std::u16string answers;
     for (const Option& option : kOptions) {
         if (isSetting(option.does))
-            settings += '[' + written(option) + "] ";
+            settings += u'[' + written(option) + u"] ";
         else if (!isMode(option.does))
-            answers += (answers.empty() ? "" : " | ") + written(option);
+            answers += (answers.empty() ? u"" : u" | ") + written(option);
     }
-    std::string text;
-    const auto line = [&](const std::string& call) {
-        text += (text.empty() ? "Aufruf: taktzeit " : "        taktzeit ") + call + '\n';
+    const std::u16string program = std::u16string(texts::kApplicationName) + u' ';
+    std::u16string text;
+    const auto line = [&](const std::u16string& call) {
+        text += (text.empty() ? std::u16string(texts::kUsage) : std::u16string(texts::kUsage.size(), u' ')) + program
+            + call + u'\n';
     };
     for (const Option& option : kOptions) {
         if (isMode(option.does))
-            line((option.writesTactical ? settings : "") + written(option));
+            line((option.writesTactical ? settings : u"") + written(option));
     }
     line(answers);
     return text;
 }
 
-std::string usage()
+std::u16string usage()
 {
-    std::string text = synopsis() + "Ohne diese Optionen öffnet taktzeit sein Fenster.\n";
+    std::u16string text = synopsis() + std::u16string(texts::kWindowWithoutOptions) + u'\n';
     for (const Option& option : kOptions) {
-        std::string head = "  " + written(option);
-        head.resize(std::max<std::size_t>(head.size() + 2, 29), ' ');
-        text += head + std::string(option.help) + '\n';
+        std::u16string head = u"  " + written(option);
+        head.resize(std::max<std::size_t>(head.size() + 2, 29), u' ');
+        text += head + std::u16string(option.help) + u'\n';
     }
-    return text
-        + "Beispiele: taktzeit --taktisch 16:38 14.10.2009 --zone=Z\n"
-          "           taktzeit --normal 031732Z jul 04\n";
+    return text + std::u16string(texts::kExamples) + u'\n';
 }
 
 Outcome printed(std::u16string_view text)
 {
-    return Outcome{0, core::toUtf8(text) + '\n', {}};
+    return Outcome{0, std::u16string(text) + u'\n', {}};
 }
 
-Outcome usageError()
+Outcome failed(std::u16string_view message)
 {
-    return Outcome{2, {}, usage()};
-}
-
-Outcome failed(std::string_view message)
-{
-    return Outcome{1, {}, std::string(message)};
+    return Outcome{1, {}, std::u16string(message) + u'\n'};
 }
 
 // The option an argument names, with its value after "=" where it takes one.
-const Option* optionOf(std::string_view argument)
+const Option* optionOf(std::u16string_view argument)
 {
-    const std::string_view name = argument.substr(0, argument.find('='));
+    const std::u16string_view name = argument.substr(0, argument.find(u'='));
     const auto option = std::find_if(kOptions.begin(), kOptions.end(), [&](const Option& row) {
-        return row.name == name && (name == argument || row.operands.starts_with("[="));
+        return row.name == name && (name == argument || row.operands.starts_with(u"[="));
     });
     return option == kOptions.end() ? nullptr : &*option;
 }
 
-// How a tactical time is written: as it stands, or as a group in the zone of a letter or of local time.
-struct Writing {
-    core::MonthLanguage language = core::MonthLanguage::German;
-    bool group = false;
-    std::optional<core::Zone> zone;
-};
-
-// The moment as a tactical time, or as a group; nothing where local time has no letter for it.
-std::optional<std::u16string> written(std::chrono::sys_seconds utc, const Writing& writing, const core::Clock& clock)
+// The present as written, or the message where local time has no letter for it.
+std::optional<std::u16string> present(const core::Writing& writing, const core::Clock& clock)
 {
-    if (writing.group)
-        return core::writeGroup(utc, writing.zone, writing.language, clock);
-    const core::Moment shown = clock.localMoment(utc);
-    return core::writeTactical(shown.date, shown.time, writing.language);
+    return core::writeMoment(std::chrono::floor<std::chrono::seconds>(clock.now()), writing, clock);
 }
 
-bool asks(const std::vector<std::string_view>& arguments, std::initializer_list<Does> modes)
+Outcome copied(std::u16string_view text, Desktop& desktop)
 {
-    return std::any_of(arguments.begin(), arguments.end(), [&](std::string_view argument) {
-        const Option* option = optionOf(argument);
-        return option && std::find(modes.begin(), modes.end(), option->does) != modes.end();
-    });
+    switch (desktop.copy(text)) {
+    case Desktop::Copied::Yes: return Outcome{};
+    case Desktop::Copied::NoClipboard: return failed(texts::kNoClipboard);
+    case Desktop::Copied::NotInstalled: return failed(texts::kNotInstalled);
+    }
+    return failed(texts::kNoClipboard);
 }
 
-// The outcome, its errors shown on the desktop too: a shortcut that types has no terminal.
-Outcome told(Outcome outcome, Desktop& desktop)
+// Waits until the hands are off the keys and no program holds the keyboard, at most kWaitForHands: whether they
+// are.
+bool handsOff(Keyboard& keyboard)
 {
-    std::u16string message = core::fromUtf8(outcome.errors);
-    if (message.ends_with(u'\n'))
-        message.pop_back();
-    desktop.notify(message);
-    outcome.told = true;
+    const auto deadline = keyboard.now() + kWaitForHands;
+    while (keyboard.keysHeld() || keyboard.grabbed()) {
+        if (keyboard.now() >= deadline)
+            return false;
+        keyboard.pause(kHandsLookedAt);
+    }
+    return true;
+}
+
+// Typed where the keyboard is free and the focus stays, one typist at a time; copied instead, and said so on the
+// desktop too (a shortcut has no terminal), where not.
+Outcome typed(const core::Writing& writing, const core::Clock& clock, Desktop& desktop)
+{
+    Keyboard* keyboard = desktop.keyboard();
+    if (keyboard && !keyboard->lock())
+        return Outcome{};
+    const bool ready = keyboard && handsOff(*keyboard) && keyboard->canTypeHere();
+    // The clock is read after the wait, just before the keys.
+    const auto text = present(writing, clock);
+    const bool done = ready && text && keyboard->type(*text);
+    if (keyboard)
+        keyboard->unlock();
+    if (done)
+        return Outcome{};
+    Outcome outcome = !text ? failed(texts::kNoZoneLetter) : copied(*text, desktop);
+    if (outcome.exitCode == 0)
+        outcome.errors = *text + std::u16string(texts::kCopiedInstead) + u'\n';
+    outcome.notify = true;
     return outcome;
 }
 
-// Typed where the keyboard is free and the focus stays; copied instead, and said so, where not.
-Outcome typed(const Writing& writing, const core::Clock& clock, Desktop& desktop)
+// What a mode, once read whole, answers.
+Outcome answerMode(const Request& request, const core::Clock& clock, Desktop& desktop)
 {
-    const Typing typing = desktop.waitToType();
-    if (typing == Typing::Busy)
-        return Outcome{};
-    // The clock is read after the wait, just before the keys.
-    const auto text = written(std::chrono::floor<std::chrono::seconds>(clock.now()), writing, clock);
-    if (!text)
-        return told(failed(kNoZoneLetter), desktop);
-    if (typing == Typing::Ready && desktop.type(*text))
-        return Outcome{};
-    if (!desktop.copy(*text))
-        return told(failed(kNoClipboard), desktop);
-    return told(Outcome{0, {}, core::toUtf8(*text + std::u16string(kCopiedInstead)) + '\n'}, desktop);
+    const core::Writing& writing = request.writing;
+    switch (request.does) {
+    case Does::Type: return typed(writing, clock, desktop);
+    case Does::ToTactical: {
+        const auto text = core::normalToTactical(request.operands[0], request.operands[1], writing, clock);
+        if (const auto* unwritten = std::get_if<core::Unwritten>(&text))
+            return failed(*unwritten == core::Unwritten::NoTime ? texts::kCheckInput : texts::kNoZoneLetter);
+        return printed(std::get<std::u16string>(text));
+    }
+    case Does::ToNormal: {
+        std::u16string text = request.operands.front();
+        for (std::size_t i = 1; i < request.operands.size(); ++i)
+            text += u' ' + request.operands[i];
+        const auto normal = core::tacticalToNormal(text, clock);
+        return normal ? printed(normal->time + u' ' + normal->date) : failed(texts::kCheckInput);
+    }
+    default: {
+        const auto text = present(writing, clock);
+        if (!text)
+            return failed(texts::kNoZoneLetter);
+        return request.does == Does::Now ? printed(*text) : copied(*text, desktop);
+    }
+    }
 }
 
 }  // namespace
@@ -172,89 +186,95 @@ std::span<const Option> options()
     return kOptions;
 }
 
-bool actsWithoutTerminal(const std::vector<std::string_view>& arguments)
-{
-    return asks(arguments, {Does::Copy, Does::Type});
-}
-
-bool types(const std::vector<std::string_view>& arguments)
-{
-    return asks(arguments, {Does::Type});
-}
-
-std::optional<Outcome> run(const std::vector<std::string_view>& arguments, const core::Clock& clock, Desktop& desktop)
+Request readArguments(std::span<const std::u16string> arguments)
 {
     if (std::none_of(arguments.begin(), arguments.end(), optionOf))
-        return std::nullopt;
-
+        return Request{};
+    Request request{Does::Misuse, {}, {}};
     const Option* mode = nullptr;
-    Writing writing;
-    std::vector<std::u16string> operands;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const Option* option = optionOf(arguments[i]);
         if (!option)
-            return usageError();
-        switch (option->does) {
-        case Does::Help: return Outcome{0, usage(), {}};
-        case Does::Version: return Outcome{0, "taktzeit " TAKTZEIT_VERSION "\n", {}};
-        case Does::English: writing.language = core::MonthLanguage::English; break;
-        case Does::Zone: {
-            const std::string_view value = arguments[i].substr(option->name.size());
-            writing.group = true;
-            writing.zone = value.size() == 2 ? core::zoneNamed(static_cast<char16_t>(value[1])) : std::nullopt;
-            if (!value.empty() && !writing.zone)
-                return usageError();
-            break;
-        }
-        case Does::Now:
-        case Does::Copy:
-        case Does::Type:
-        case Does::ToTactical:
-        case Does::ToNormal:
-            if (mode)
-                return usageError();
+            return Request{Does::Misuse, {}, {}};
+        if (option->does == Does::Help || option->does == Does::Version)
+            return Request{option->does, {}, {}};
+        if (option->does == Does::English) {
+            request.writing.language = core::MonthLanguage::English;
+        } else if (option->does == Does::Zone) {
+            const std::u16string_view value = std::u16string_view(arguments[i]).substr(option->name.size());
+            request.writing.group = true;
+            request.writing.zone = value.size() == 2 ? core::zoneNamed(value[1]) : std::nullopt;
+            if (!value.empty() && !request.writing.zone)
+                return Request{Does::Misuse, {}, {}};
+        } else if (mode) {
+            return Request{Does::Misuse, {}, {}};
+        } else {
             mode = option;
-            while (operands.size() < option->words && i + 1 < arguments.size() && !arguments[i + 1].starts_with("--"))
-                operands.push_back(core::fromUtf8(arguments[++i]));
-            break;
+            while (request.operands.size() < option->words && i + 1 < arguments.size()
+                   && !arguments[i + 1].starts_with(u"--"))
+                request.operands.push_back(arguments[++i]);
         }
     }
-    if (!mode || (mode->words == kEveryWord ? operands.empty() : operands.size() != mode->words))
-        return usageError();
+    if (!mode || (mode->words == kEveryWord ? request.operands.empty() : request.operands.size() != mode->words))
+        return Request{Does::Misuse, {}, {}};
+    request.does = mode->does;
+    return request;
+}
 
-    switch (mode->does) {
-    case Does::Type: return typed(writing, clock, desktop);
+// The month names, then the zone: "de", "en", "de:" for local time's letter, "en:Z" for a letter's zone.
+std::u16string typingWord(const core::Writing& writing)
+{
+    std::u16string word = writing.language == core::MonthLanguage::English ? u"en" : u"de";
+    if (writing.group)
+        word += u':';
+    if (writing.zone)
+        word += writing.zone->letter;
+    return word;
+}
+
+std::optional<Request> typingRequest(std::u16string_view word)
+{
+    Request request{Does::Type, {}, {}};
+    if (!word.starts_with(u"de") && !word.starts_with(u"en"))
+        return std::nullopt;
+    if (word.starts_with(u"en"))
+        request.writing.language = core::MonthLanguage::English;
+    word.remove_prefix(2);
+    request.writing.group = word.starts_with(u':');
+    if (word.size() == 2 && request.writing.group)
+        request.writing.zone = core::zoneNamed(word[1]);
+    if (word.size() > (request.writing.group ? 2 : 0) || (word.size() == 2 && !request.writing.zone))
+        return std::nullopt;
+    return request;
+}
+
+int answer(const Outcome& outcome, Output& output)
+{
+    if (!outcome.output.empty())
+        output.writeOutput(outcome.output);
+    if (outcome.notify) {
+        std::u16string_view message = outcome.errors;
+        if (message.ends_with(u'\n'))
+            message.remove_suffix(1);
+        output.notify(message);
+    }
+    if (!outcome.errors.empty())
+        output.writeErrors(outcome.errors);
+    return outcome.exitCode;
+}
+
+Outcome run(const Request& request, const core::Clock& clock, Desktop& desktop)
+{
+    switch (request.does) {
+    case Does::Help: return Outcome{0, usage(), {}};
+    case Does::Version:
+        return Outcome{0, std::u16string(texts::kApplicationName) + u' ' + std::u16string(texts::kVersion) + u'\n', {}};
     case Does::Now:
-    case Does::Copy: {
-        const auto text = written(std::chrono::floor<std::chrono::seconds>(clock.now()), writing, clock);
-        if (!text)
-            return failed(kNoZoneLetter);
-        if (mode->does == Does::Now)
-            return printed(*text);
-        return desktop.copy(*text) ? Outcome{} : failed(kNoClipboard);
-    }
-    case Does::ToTactical: {
-        const auto time = core::readClockTime(operands[0]);
-        const auto date = core::readDate(operands[1], clock.localNow().date.year());
-        if (!time || !date)
-            return failed(kCheckInput);
-        if (!writing.group)
-            return printed(core::writeTactical(*date, *time, writing.language));
-        // A group is written from the typed local time's moment in UTC, which the hour skipped in spring lacks.
-        const auto utc = clock.utcOf(core::Moment{*date, *time, 0});
-        if (!utc)
-            return failed(kCheckInput);
-        const auto group = written(*utc, writing, clock);
-        return group ? printed(*group) : failed(kNoZoneLetter);
-    }
-    case Does::ToNormal: {
-        std::u16string text = operands.front();
-        for (std::size_t i = 1; i < operands.size(); ++i)
-            text += u' ' + operands[i];
-        const auto normal = core::tacticalToNormal(text, clock);
-        return normal ? printed(normal->time + u' ' + normal->date) : failed(kCheckInput);
-    }
-    default: return usageError();
+    case Does::Copy:
+    case Does::Type:
+    case Does::ToTactical:
+    case Does::ToNormal: return answerMode(request, clock, desktop);
+    default: return Outcome{2, {}, usage()};
     }
 }
 

@@ -24,16 +24,21 @@ constexpr std::array<Zone, 26> kZones{{
     {u'S', -6}, {u'T', -7}, {u'U', -8}, {u'V', -9}, {u'W', -10}, {u'X', -11}, {u'Y', -12}, {u'Z', 0},
 }};
 
+struct MonthAndYear {
+    int month;
+    std::chrono::year year;
+    std::size_t yearDigits;
+};
+
 // The month name and the year that end the text, with spaces between them.
-bool readMonthAndYear(std::u16string_view text, TacticalFields& fields)
+std::optional<MonthAndYear> readMonthAndYear(std::u16string_view text)
 {
     const auto month = monthFromName(text.substr(0, 3));
-    const std::u16string_view year = skipSpaces(cut(text, 3));
-    if (!month || !readYear(year))
-        return false;
-    fields.month = *month;
-    fields.yearDigits = year;
-    return true;
+    const std::u16string_view digits = skipSpaces(cut(text, 3));
+    const auto year = readYear(digits);
+    if (!month || !year)
+        return std::nullopt;
+    return MonthAndYear{*month, *year, digits.size()};
 }
 
 }  // namespace
@@ -65,29 +70,30 @@ std::u16string writeTactical(std::chrono::year_month_day date, ClockTime time, M
     return text;
 }
 
-std::optional<TacticalFields> readTactical(std::u16string_view text)
+std::optional<TacticalTime> readTactical(std::u16string_view text)
 {
     text = trimmed(text);
-    TacticalFields fields;
     const auto day = readDigits(cut(text, 0, 2), 2, 2);
     text = skipSpaces(cut(text, 2));
     const auto hour = readDigits(cut(text, 0, 2), 2, 2);
     const auto minute = readDigits(cut(text, 2, 2), 2, 2);
     text = skipSpaces(cut(text, 4));
     // Where the rest is no month and year by itself, its first letter may be a zone letter before them.
-    if (!readMonthAndYear(text, fields)) {
+    std::optional<int> utcOffsetHours;
+    auto monthAndYear = readMonthAndYear(text);
+    if (!monthAndYear) {
         const auto zone = text.empty() ? std::nullopt : zoneNamed(text.front());
-        if (!zone || !readMonthAndYear(skipSpaces(cut(text, 1)), fields))
+        monthAndYear = zone ? readMonthAndYear(skipSpaces(cut(text, 1))) : std::nullopt;
+        if (!monthAndYear)
             return std::nullopt;
-        fields.utcOffsetHours = zone->utcOffsetHours;
+        utcOffsetHours = zone->utcOffsetHours;
     }
-    if (!day || !hour || !minute || !ClockTime{*hour, *minute, 0}.ok()
-        || !calendarDate(*day, fields.month, *readYear(fields.yearDigits)))
+    if (!day || !hour || !minute || !ClockTime{*hour, *minute, 0}.ok())
         return std::nullopt;
-    fields.day = *day;
-    fields.hour = *hour;
-    fields.minute = *minute;
-    return fields;
+    const auto date = calendarDate(*day, monthAndYear->month, monthAndYear->year);
+    if (!date)
+        return std::nullopt;
+    return TacticalTime{*date, ClockTime{*hour, *minute, 0}, utcOffsetHours, monthAndYear->yearDigits};
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include "month_names.h"
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,15 +28,13 @@ std::optional<Zone> zoneNamed(char16_t letter);
 // The letter of the zone that many hours east of UTC, or nothing where no letter names one.
 std::optional<char16_t> zoneLetter(int utcOffsetHours);
 
-// The fields of a tactical time text as written. The year keeps the two or four digits it was given in.
-struct TacticalFields {
-    int day = 0;
-    int month = 0;
-    int hour = 0;
-    int minute = 0;
-    std::u16string yearDigits;
+// A tactical time as read, kept as values until it is written again.
+struct TacticalTime {
+    std::chrono::year_month_day date;
+    ClockTime time;  // to the minute
     // The hours east of UTC that a zone letter names; nothing for local time (no letter, or J).
     std::optional<int> utcOffsetHours;
+    std::size_t yearDigits = 2;  // how the year was written: with two digits or four
 };
 
 // Reads a tactical time or date-time group with surrounding white space: the day (2 digits), hours and
@@ -43,6 +42,6 @@ struct TacticalFields {
 // (2 or 4 digits, read as the date reader reads years), with any number of spaces between two groups:
 // "141638okt09", "141638okt2009", "031732B jul 04", "03 1732 Z JUL 2004". Nothing for any other text, for a
 // time that is not on the clock or for a day that the month does not have.
-std::optional<TacticalFields> readTactical(std::u16string_view text);
+std::optional<TacticalTime> readTactical(std::u16string_view text);
 
 }  // namespace core

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "clock.h"
-
 #include <chrono>
 #include <cstddef>
 #include <functional>
@@ -21,9 +19,10 @@ using CopyAnswer = std::function<void(ClipboardAnswer answer)>;
 // The text is the clipboard's when the paste is Done, empty when it holds none.
 using PasteAnswer = std::function<void(ClipboardAnswer answer, std::u16string text)>;
 
-// What the form needs from the desktop beyond its window: the clock, the clipboard and the browser.
-class Desktop : public core::Clock {
+// What the form needs from the desktop beyond its window and the clock: the clipboard and the browser.
+class Desktop {
 public:
+    virtual ~Desktop() = default;
     // Replaces whatever the clipboard held by the text and answers, at once or later through the window's
     // event loop.
     virtual void copy(std::u16string_view text, CopyAnswer answer) = 0;

@@ -3,6 +3,7 @@
 #include "clock_text.h"
 #include "conversions.h"
 #include "tactical_time.h"
+#include "texts.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -13,15 +14,11 @@ namespace {
 // How long after the full second a status refresh lands: enough for the timer never to fire before it.
 constexpr int kTickDelayMs = 2;
 
-std::u16string tacticalText(const core::Moment& moment)
-{
-    return core::writeTactical(moment.date, moment.time, core::MonthLanguage::German);
-}
-
 }  // namespace
 
-Form::Form(View& view, Desktop& desktop)
+Form::Form(View& view, const core::Clock& clock, Desktop& desktop)
     : view(view),
+      clock(clock),
       desktop(desktop)
 {
 }
@@ -42,20 +39,20 @@ void Form::tick()
 
 std::u16string Form::currentTacticalTime() const
 {
-    return tacticalText(desktop.localNow());
+    return *core::writeMoment(std::chrono::floor<std::chrono::seconds>(clock.now()), {}, clock);
 }
 
 // Shows the time, date and tactical time of one clock reading and schedules the next refresh just after the
 // next full second.
 void Form::refreshStatus()
 {
-    const core::Instant instant = desktop.now();
-    const core::Moment now = desktop.localMoment(instant);
+    const core::Instant instant = clock.now();
+    const core::Moment now = clock.localMoment(instant);
     // A tick that lands before the full second it waited for would show the same second twice.
     if (const auto second = std::chrono::floor<std::chrono::seconds>(instant); lastShown != second) {
-        view.setPanelText(StatusPanel::Time, core::formatClockTime(now.time).append(kClockSuffix));
+        view.setPanelText(StatusPanel::Time, core::formatClockTime(now.time).append(texts::kClockSuffix));
         view.setPanelText(StatusPanel::Date, core::formatDate(now.date));
-        view.setPanelText(StatusPanel::Tactical, tacticalText(now));
+        view.setPanelText(StatusPanel::Tactical, *core::writeMoment(second, {}, clock));
         lastShown = second;
     }
     view.scheduleTick(std::chrono::milliseconds(1000 - now.millisecond + kTickDelayMs));
@@ -63,7 +60,7 @@ void Form::refreshStatus()
 
 void Form::windowStateChanged(bool minimized)
 {
-    view.setCaption(minimized ? currentTacticalTime() : std::u16string(kTitle));
+    view.setCaption(minimized ? currentTacticalTime() : std::u16string(texts::kTitle));
 }
 
 void Form::click(Control control)
@@ -86,9 +83,9 @@ void Form::click(Control control)
 void Form::convertToTactical()
 {
     const auto result = core::normalToTactical(view.text(Control::TimeInput), view.text(Control::DateInput),
-                                               view.monthLanguage(), desktop.localNow().date.year());
+                                               view.monthLanguage(), clock.localNow().date.year());
     if (!result) {
-        view.showMessage(kCheckInput, MessageIcon::Critical);
+        view.showMessage(texts::kCheckInput, MessageIcon::Critical);
         return;
     }
     view.setText(Control::TacticalResult, *result);
@@ -97,9 +94,9 @@ void Form::convertToTactical()
 
 void Form::convertToNormal()
 {
-    const auto result = core::tacticalToNormal(view.text(Control::TacticalInput), desktop);
+    const auto result = core::tacticalToNormal(view.text(Control::TacticalInput), clock);
     if (!result) {
-        view.showMessage(kCheckInput, MessageIcon::Critical);
+        view.showMessage(texts::kCheckInput, MessageIcon::Critical);
         return;
     }
     view.setText(Control::TimeResult, result->time);
@@ -108,10 +105,12 @@ void Form::convertToNormal()
 
 void Form::fillWithNow()
 {
-    const core::Moment now = desktop.localNow();
+    const core::Instant instant = clock.now();
+    const core::Moment now = clock.localMoment(instant);
     view.setText(Control::TimeInput, core::formatClockTime(now.time));
     view.setText(Control::DateInput, core::formatDate(now.date));
-    view.setText(Control::TacticalResult, tacticalText(now));
+    view.setText(Control::TacticalResult,
+                 *core::writeMoment(std::chrono::floor<std::chrono::seconds>(instant), {}, clock));
     view.enableCopy();
 }
 
@@ -124,7 +123,7 @@ void Form::copyResult()
     // The result stays in its field, so the user can copy it again once the clipboard is free.
     desktop.copy(result, [this](ClipboardAnswer answer) {
         if (answer != ClipboardAnswer::Done)
-            view.showMessage(answer == ClipboardAnswer::Refused ? kCopyRefused : kClipboardSilent,
+            view.showMessage(answer == ClipboardAnswer::Refused ? texts::kCopyRefused : texts::kClipboardSilent,
                              MessageIcon::Information);
     });
 }
@@ -143,8 +142,8 @@ void Form::takePaste(ClipboardAnswer answer, std::u16string_view text)
     pasteUnanswered = false;
     switch (answer) {
     case ClipboardAnswer::Done: setTacticalInput(text); break;
-    case ClipboardAnswer::Silent: view.showMessage(kClipboardSilent, MessageIcon::Information); break;
-    case ClipboardAnswer::Refused: view.showMessage(kPasteRefused, MessageIcon::Information); break;
+    case ClipboardAnswer::Silent: view.showMessage(texts::kClipboardSilent, MessageIcon::Information); break;
+    case ClipboardAnswer::Refused: view.showMessage(texts::kPasteRefused, MessageIcon::Information); break;
     }
 }
 
@@ -174,8 +173,8 @@ void Form::clear(std::initializer_list<Control> fields)
 
 void Form::openWebPage()
 {
-    if (!desktop.openWebAddress(std::u16string(kWebScheme).append(kWebAddress)))
-        view.showMessage(kNoBrowser, MessageIcon::Information);
+    if (!desktop.openWebAddress(std::u16string(texts::kWebScheme).append(texts::kWebAddress)))
+        view.showMessage(texts::kNoBrowser, MessageIcon::Information);
 }
 
 }  // namespace form

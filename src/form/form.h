@@ -1,5 +1,6 @@
 #pragma once
 
+#include "clock.h"
 #include "desktop.h"
 #include "layout.h"
 #include "view.h"
@@ -17,7 +18,7 @@ namespace form {
 // carries out what the form asks of it through the View.
 class Form {
 public:
-    Form(View& view, Desktop& desktop);
+    Form(View& view, const core::Clock& clock, Desktop& desktop);
 
     // The controls exist: the status bar is filled and the clock starts.
     void load();
@@ -46,6 +47,7 @@ private:
     void openWebPage();
 
     View& view;
+    const core::Clock& clock;
     Desktop& desktop;
     // The second the status bar shows, in UTC: the autumn hour shows its local seconds twice.
     std::optional<std::chrono::sys_seconds> lastShown;

@@ -1,5 +1,8 @@
 #include "desktop_notification.h"
 
+#include "text.h"
+#include "texts.h"
+
 #include <dbus/dbus.h>
 
 #include <string>
@@ -20,7 +23,7 @@ void appendHint(DBusMessageIter& hints, const char* name, int type, const void* 
 
 }  // namespace
 
-void notifyOnDesktop(std::string_view utf8)
+void notifyOnDesktop(std::u16string_view message)
 {
     DBusError error;
     dbus_error_init(&error);
@@ -32,15 +35,16 @@ void notifyOnDesktop(std::string_view utf8)
     if (DBusMessage* call =
             dbus_message_new_method_call("org.freedesktop.Notifications", "/org/freedesktop/Notifications",
                                          "org.freedesktop.Notifications", "Notify")) {
-        const std::string body(utf8);
-        const char* application = "taktzeit";
-        const char* icon = TAKTZEIT_APP_ID;
-        const char* summary = "Umrechner taktische Zeit";
+        const std::string name = core::toUtf8(texts::kApplicationName), id = core::toUtf8(texts::kApplicationId),
+                          title = core::toUtf8(texts::kTitle), body = core::toUtf8(message);
+        const char* application = name.c_str();
+        const char* icon = id.c_str();
+        const char* summary = title.c_str();
         const char* text = body.c_str();
         const dbus_uint32_t replaces = 0;
         const dbus_int32_t timeout = -1;
         const dbus_bool_t transient = TRUE;
-        const char* entry = TAKTZEIT_APP_ID;
+        const char* entry = id.c_str();
         DBusMessageIter arguments, actions, hints;
         dbus_message_iter_init_append(call, &arguments);
         dbus_message_iter_append_basic(&arguments, DBUS_TYPE_STRING, &application);

@@ -6,5 +6,5 @@
 // a program of its own that owns the clipboard and so is the only one to load X11 and Wayland.
 class LinuxDesktop final : public command_line::Desktop {
 public:
-    bool copy(std::u16string_view text) override;
+    Copied copy(std::u16string_view text) override;
 };

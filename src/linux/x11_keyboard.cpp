@@ -4,10 +4,18 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -54,8 +62,19 @@ X11Keyboard::X11Keyboard(Display* display)
 {
 }
 
+std::chrono::steady_clock::time_point X11Keyboard::now()
+{
+    return std::chrono::steady_clock::now();
+}
+
+void X11Keyboard::pause(std::chrono::milliseconds duration)
+{
+    std::this_thread::sleep_for(duration);
+}
+
 X11Keyboard::~X11Keyboard()
 {
+    unlock();
     if (!spareKeys.empty()) {
         XSync(display, False);
         std::this_thread::sleep_for(kMappingPause);
@@ -65,27 +84,39 @@ X11Keyboard::~X11Keyboard()
     XCloseDisplay(display);
 }
 
-command_line::Typing X11Keyboard::waitUntilFree(std::chrono::milliseconds longest)
+// The lock is the user's on this display: a second start (a double press, key repeat) while one types ends
+// without typing. It is the name of an abstract socket, which nothing can delete and the kernel frees however
+// the program ends.
+bool X11Keyboard::lock()
 {
-    const auto deadline = std::chrono::steady_clock::now() + longest;
-    while (!keysUp() || grabbed()) {
-        if (std::chrono::steady_clock::now() >= deadline)
-            return command_line::Typing::Impossible;
-        std::this_thread::sleep_for(10ms);
-    }
-    focus = focused();
-    return typeable(focus) ? command_line::Typing::Ready : command_line::Typing::Impossible;
+    const char* screen = std::getenv("DISPLAY");
+    const std::string name = "taktzeit-tippen-" + std::to_string(getuid()) + '-' + (screen ? screen : "");
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::size_t length = name.copy(address.sun_path + 1, sizeof(address.sun_path) - 1);
+    lockSocket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    return lockSocket < 0
+        || bind(lockSocket, reinterpret_cast<const sockaddr*>(&address),
+                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length))
+        == 0
+        || errno != EADDRINUSE;
 }
 
-bool X11Keyboard::keysUp() const
+void X11Keyboard::unlock()
+{
+    if (lockSocket >= 0)
+        close(std::exchange(lockSocket, -1));
+}
+
+bool X11Keyboard::keysHeld()
 {
     char keys[32]{};
     XQueryKeymap(display, keys);
-    return std::all_of(std::begin(keys), std::end(keys), [](char bits) { return bits == 0; });
+    return std::any_of(std::begin(keys), std::end(keys), [](char bits) { return bits != 0; });
 }
 
 // Whether another program holds the keyboard (an open menu, the desktop's overview): then no grab is given.
-bool X11Keyboard::grabbed() const
+bool X11Keyboard::grabbed()
 {
     const int answer =
         XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync, CurrentTime);
@@ -105,8 +136,10 @@ Window X11Keyboard::focused() const
 
 // In a Wayland session XTEST reaches X programs only: the focus must lie in a window that the window manager
 // manages (WM_STATE), not in the stand-in X focus of a Wayland program.
-bool X11Keyboard::typeable(Window window) const
+bool X11Keyboard::canTypeHere()
 {
+    focus = focused();
+    Window window = focus;
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     if (window == None || !wayland || !*wayland)
         return window != None;

@@ -4,7 +4,6 @@
 
 #include <X11/Xlib.h>
 
-#include <chrono>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -12,18 +11,22 @@
 // Types into the window that has the X keyboard focus through the XTEST extension, as the user's own keys
 // would: each character on a key of the active layout with the Shift it needs under the locked modifiers
 // (Caps Lock, Num Lock), or on a spare key mapped to it for the moment of typing.
-class X11Keyboard {
+class X11Keyboard final : public command_line::Keyboard {
 public:
     explicit X11Keyboard(Display* display);
-    ~X11Keyboard();
+    ~X11Keyboard() override;
     X11Keyboard(const X11Keyboard&) = delete;
     X11Keyboard& operator=(const X11Keyboard&) = delete;
 
-    // Waits until every key is up and no program grabs the keyboard, at most for the given time, and keeps the
-    // window that has the focus then.
-    command_line::Typing waitUntilFree(std::chrono::milliseconds longest);
-    // Types the text into the kept window: false, having stopped, once another window has the focus.
-    bool type(std::u16string_view text);
+    bool lock() override;
+    void unlock() override;
+    bool keysHeld() override;
+    bool grabbed() override;
+    // Keeps the window that has the focus now, which is then typed into.
+    bool canTypeHere() override;
+    bool type(std::u16string_view text) override;
+    std::chrono::steady_clock::time_point now() override;
+    void pause(std::chrono::milliseconds duration) override;
 
 private:
     struct Key {
@@ -31,9 +34,6 @@ private:
         bool shifted = false;
     };
 
-    bool keysUp() const;
-    bool grabbed() const;
-    bool typeable(Window focus) const;
     Window focused() const;
     // The key that gives the character in the active layout under the locked modifiers, if any.
     std::optional<Key> keyFor(KeySym symbol) const;
@@ -42,6 +42,7 @@ private:
     void press(const Key& key) const;
 
     Display* display;
+    int lockSocket = -1;
     Window focus = None;
     std::map<KeySym, KeyCode> spareKeys;
 };

@@ -1,6 +1,7 @@
 // taktzeit-window: the window, the one program of taktzeit that loads Qt, started by taktzeit in its own
 // place and under its name. This file alone wires the window to the real services.
 #include "application_identity.h"
+#include "c_library_clock.h"
 #include "converter_window.h"
 #include "display_platform.h"
 #include "system_services.h"
@@ -17,9 +18,10 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     forgetPreferredPlatform(throughXWayland);
     nameApplication();
+    const core::CLibraryClock clock;
     SystemDesktop desktop;
     SystemMessageBoxes messageBoxes;
-    ConverterWindow window(desktop, messageBoxes);
+    ConverterWindow window(clock, desktop, messageBoxes);
     window.show();
     return application.exec();
 }

@@ -82,7 +82,7 @@ std::string element(const ControlLayout& row, const std::string& logo)
         return "<label class=\"option\" id=\"" + std::string(row.name) + "Box\"><input type=\"radio\" name=\"months\""
             + id + (row.settings & form::kSelected ? " checked" : "") + spoken(row) + '>' + caption + "</label>\n";
     case form::Role::Link:
-        return "<a" + id + font + " href=\"" + escaped(form::kWebScheme) + escaped(form::kWebAddress)
+        return "<a" + id + font + " href=\"" + escaped(texts::kWebScheme) + escaped(texts::kWebAddress)
             + "\" target=\"_blank\" rel=\"noopener\"" + spoken(row) + '>' + caption + "</a>\n";
     case form::Role::Graphic:
         // A picture is a keyboard stop of its own, as in the windows.
@@ -166,7 +166,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::string text = page.str();
-    replace(text, "%TITLE%", escaped(form::kTitle));
+    replace(text, "%TITLE%", escaped(texts::kTitle));
     replace(text, "%FORM_STYLES%", styles());
     // Narrower than the window, the page lays the form out for a phone.
     replace(text, "%NARROW_WIDTH%", px(form::pixels(form::kClientWidth) - 1));

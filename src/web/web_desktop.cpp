@@ -40,17 +40,6 @@ WebDesktop::~WebDesktop()
     current = nullptr;
 }
 
-core::Instant WebDesktop::now() const
-{
-    return clock.now();
-}
-
-// The browser's time zone, with its rules for that date.
-std::optional<core::Moment> WebDesktop::localTime(std::chrono::sys_seconds utc) const
-{
-    return clock.localTime(utc);
-}
-
 // Written within the click, as the asynchronous clipboard wants; the browser answers later, or refuses.
 void WebDesktop::copy(std::u16string_view text, form::CopyAnswer answer)
 {

@@ -53,8 +53,8 @@ std::string utf8(std::u16string_view text)
 
 // The page holds the form already, written when it was built; the view takes it over as it stands, with what
 // the user typed and clicked meanwhile.
-WebView::WebView(form::Desktop& desktop)
-    : form(*this, desktop)
+WebView::WebView(const core::Clock& clock, form::Desktop& desktop)
+    : form(*this, clock, desktop)
 {
     current = &form;
     form.load();
@@ -115,7 +115,7 @@ void WebView::setCaption(std::u16string_view caption)
 // A dialog in the page, modal, that returns at once: the form does nothing after a message.
 void WebView::showMessage(std::u16string_view text, form::MessageIcon icon)
 {
-    page_show_message(utf8(form::kTitle).c_str(), utf8(text).c_str(),
+    page_show_message(utf8(texts::kTitle).c_str(), utf8(text).c_str(),
                       icon == form::MessageIcon::Critical ? "critical" : "information");
 }
 

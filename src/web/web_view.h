@@ -6,7 +6,7 @@
 // wishes carried out on them. Only one exists at a time; the page's events reach its form through it.
 class WebView final : private form::View {
 public:
-    explicit WebView(form::Desktop& desktop);
+    WebView(const core::Clock& clock, form::Desktop& desktop);
     ~WebView() override;
 
     // The form of the view on the page, or null: the page's events go to it.

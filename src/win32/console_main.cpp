@@ -1,6 +1,7 @@
 // taktzeit.com: the command line on Windows. cmd and PowerShell find it before taktzeit.exe when a user types
 // "taktzeit", and wait for it, so its answer can be piped, redirected and tested with %ERRORLEVEL%. Without
 // options of its own it starts the window, taktzeit.exe beside it, and ends at once.
+#include "arguments.h"
 #include "command_line_desktop.h"
 
 #include <windows.h>
@@ -31,6 +32,6 @@ int startWindow()
 
 int wmain(int argc, wchar_t* argv[])
 {
-    const auto answered = answerOnConsole(argumentsOf(argc, argv));
-    return answered ? *answered : startWindow();
+    const command_line::Request request = command_line::readArguments(argumentsOf(argc, argv));
+    return request.does == command_line::Does::Window ? startWindow() : answerOnConsole(request);
 }

@@ -25,9 +25,9 @@ int ConverterWindow::idOf(Control control)
     return kFirstId + static_cast<int>(control);
 }
 
-ConverterWindow::ConverterWindow(WindowDesktop& desktop)
+ConverterWindow::ConverterWindow(const core::Clock& clock, WindowDesktop& desktop)
     : desktop(desktop),
-      form(*this, desktop)
+      form(*this, clock, desktop)
 {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     // Shared: Windows keeps them for the life of the program, for every window of the class.
@@ -46,7 +46,7 @@ ConverterWindow::ConverterWindow(WindowDesktop& desktop)
         throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "RegisterClassExW");
 
     // A fixed frame with minimize and close buttons but no maximize button.
-    if (!CreateWindowExW(0, kClassName, wide(form::kTitle).c_str(),
+    if (!CreateWindowExW(0, kClassName, wide(texts::kTitle).c_str(),
                          WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                          nullptr, nullptr, instance, this))
         throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindowExW");
@@ -294,7 +294,7 @@ void ConverterWindow::setCaption(std::u16string_view caption)
 
 void ConverterWindow::showMessage(std::u16string_view text, form::MessageIcon icon)
 {
-    desktop.showMessage(window, form::kTitle, text, icon);
+    desktop.showMessage(window, texts::kTitle, text, icon);
 }
 
 void ConverterWindow::scheduleTick(std::chrono::milliseconds delay)

@@ -21,7 +21,7 @@ public:
     static int idOf(form::Control control);
 
     // Throws std::system_error, with Windows' reason, when the window or a control cannot be made.
-    explicit ConverterWindow(WindowDesktop& desktop);
+    ConverterWindow(const core::Clock& clock, WindowDesktop& desktop);
     ~ConverterWindow() override;
 
     HWND handle() const { return window; }

@@ -1,10 +1,6 @@
 #include "keyboard.h"
 
 #include "handles.h"
-#include "texts.h"
-#include "wide_text.h"
-
-#include <shellapi.h>
 
 #include <utility>
 #include <vector>
@@ -49,15 +45,6 @@ bool runsWithHigherRights(HWND window)
     return theirs > integrityOf(GetCurrentProcess());
 }
 
-bool keysUp()
-{
-    for (int key = 0x08; key <= 0xFE; ++key) {
-        if (GetAsyncKeyState(key) & 0x8000)
-            return false;
-    }
-    return true;
-}
-
 // An open menu holds the keyboard, as a moved or sized window does.
 bool menuOpen(HWND window)
 {
@@ -67,54 +54,46 @@ bool menuOpen(HWND window)
         && (thread.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE | GUI_INMOVESIZE));
 }
 
-constexpr UINT kIconMessage = WM_APP + 1;
-
-// The icon's messages: the balloon's end, however it came, ends the wait for it.
-LRESULT CALLBACK balloonProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const UINT event = LOWORD(lParam);
-    if (message == kIconMessage
-        && (event == NIN_BALLOONTIMEOUT || event == NIN_BALLOONUSERCLICK || event == NIN_BALLOONHIDE)) {
-        if (auto* shown = reinterpret_cast<bool*>(GetWindowLongPtrW(window, GWLP_USERDATA)))
-            *shown = false;
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 }  // namespace
 
 Keyboard::~Keyboard()
 {
-    letGo();
+    unlock();
 }
 
-command_line::Typing Keyboard::waitUntilFree(std::chrono::milliseconds longest)
+// The user's lock: a second start while one types (a double press) ends without typing.
+bool Keyboard::lock()
 {
-    // The user's lock: a second start while one types (a double press) ends without typing.
-    lock = CreateMutexW(nullptr, FALSE, L"Local\\taktzeit-tippen");
-    if (lock && GetLastError() == ERROR_ALREADY_EXISTS)
-        return command_line::Typing::Busy;
-    const auto deadline = std::chrono::steady_clock::now() + longest;
-    while (!keysUp() || menuOpen(GetForegroundWindow())) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            letGo();
-            return command_line::Typing::Impossible;
-        }
-        Sleep(10);
+    mutex = CreateMutexW(nullptr, FALSE, L"Local\\taktzeit-tippen");
+    return !mutex || GetLastError() != ERROR_ALREADY_EXISTS;
+}
+
+void Keyboard::unlock()
+{
+    if (mutex)
+        CloseHandle(std::exchange(mutex, nullptr));
+}
+
+bool Keyboard::keysHeld()
+{
+    for (int key = 0x08; key <= 0xFE; ++key) {
+        if (GetAsyncKeyState(key) & 0x8000)
+            return true;
     }
-    foreground = GetForegroundWindow();
-    if (foreground && !runsWithHigherRights(foreground))
-        return command_line::Typing::Ready;
-    letGo();
-    return command_line::Typing::Impossible;
+    return false;
 }
 
-// What follows the typing (a balloon that stays for seconds) does not keep the next press from typing.
-void Keyboard::letGo()
+bool Keyboard::grabbed()
 {
-    if (lock)
-        CloseHandle(std::exchange(lock, nullptr));
+    return menuOpen(GetForegroundWindow());
+}
+
+// Not where the window in front belongs to a program of higher rights, which Windows' input would not reach
+// without saying so.
+bool Keyboard::canTypeHere()
+{
+    foreground = GetForegroundWindow();
+    return foreground && !runsWithHigherRights(foreground);
 }
 
 bool Keyboard::type(std::u16string_view text)
@@ -129,52 +108,18 @@ bool Keyboard::type(std::u16string_view text)
             keys.push_back(key);
         }
     }
-    const bool typed = GetForegroundWindow() == foreground
+    return GetForegroundWindow() == foreground
         && SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) == keys.size();
-    letGo();
-    return typed;
 }
 
-void notifyOnDesktop(std::u16string_view text)
+std::chrono::steady_clock::time_point Keyboard::now()
 {
-    static const auto notifyIcon = systemFunction<decltype(Shell_NotifyIconW)>(L"shell32.dll", "Shell_NotifyIconW");
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = balloonProcedure;
-    windowClass.hInstance = GetModuleHandleW(nullptr);
-    windowClass.lpszClassName = L"taktzeit balloon";
-    RegisterClassW(&windowClass);
-    bool shown = true;
-    const HWND window = CreateWindowExW(0, windowClass.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                        windowClass.hInstance, nullptr);
-    if (window)
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&shown));
-    NOTIFYICONDATAW icon{};
-    icon.cbSize = sizeof(icon);
-    icon.hWnd = window;
-    icon.uID = 1;
-    icon.uFlags = NIF_ICON | NIF_TIP | NIF_INFO | NIF_MESSAGE;
-    icon.uCallbackMessage = kIconMessage;
-    icon.hIcon = LoadIconW(windowClass.hInstance, MAKEINTRESOURCEW(1));
-    const std::wstring title = wide(form::kTitle), message = wide(text);
-    title.copy(icon.szTip, std::size(icon.szTip) - 1);
-    title.copy(icon.szInfoTitle, std::size(icon.szInfoTitle) - 1);
-    message.copy(icon.szInfo, std::size(icon.szInfo) - 1);
-    icon.dwInfoFlags = NIIF_INFO;
-    if (!window || !notifyIcon || !notifyIcon(NIM_ADD, &icon)) {
-        MessageBoxW(nullptr, message.c_str(), title.c_str(), MB_OK | MB_ICONINFORMATION);
-    } else {
-        // The balloon lasts while its icon does: until it times out, is clicked or closed, at most ten seconds.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds{10};
-        while (shown && std::chrono::steady_clock::now() < deadline) {
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
-            MSG got{};
-            while (PeekMessageW(&got, nullptr, 0, 0, PM_REMOVE))
-                DispatchMessageW(&got);
-        }
-        notifyIcon(NIM_DELETE, &icon);
-    }
-    if (window)
-        DestroyWindow(window);
+    return std::chrono::steady_clock::now();
+}
+
+void Keyboard::pause(std::chrono::milliseconds duration)
+{
+    Sleep(static_cast<DWORD>(duration.count()));
 }
 
 }  // namespace win32

@@ -1,7 +1,9 @@
+#include "arguments.h"
 #include "command_line_desktop.h"
 #include "converter_window.h"
 #include "texts.h"
 #include "wide_text.h"
+#include "win32_clock.h"
 #include "win32_desktop.h"
 
 #include <commctrl.h>
@@ -17,9 +19,9 @@ int failed(const std::system_error& error)
     wchar_t* reason = nullptr;
     FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                    static_cast<DWORD>(error.code().value()), 0, reinterpret_cast<wchar_t*>(&reason), 0, nullptr);
-    const std::wstring text = wide(form::kWindowFailed) + L"\n\n" + (reason ? reason : L"");
+    const std::wstring text = wide(texts::kWindowFailed) + L"\n\n" + (reason ? reason : L"");
     LocalFree(reason);
-    MessageBoxW(nullptr, text.c_str(), wide(form::kTitle).c_str(), MB_OK | MB_ICONSTOP);
+    MessageBoxW(nullptr, text.c_str(), wide(texts::kTitle).c_str(), MB_OK | MB_ICONSTOP);
     return 1;
 }
 
@@ -27,15 +29,18 @@ int failed(const std::system_error& error)
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
 {
-    // What a shortcut starts is done without a window, and without a console that would flash up.
-    if (const auto arguments = argumentsOf(__argc, __wargv);
-        command_line::actsWithoutTerminal(std::vector<std::string_view>(arguments.begin(), arguments.end())))
-        return answerWithoutConsole(arguments);
+    // What a shortcut starts is done without a window, and without a console that would flash up; so is a misuse
+    // of the command line told, where a window would not say why it opened.
+    using command_line::Does;
+    const command_line::Request request = command_line::readArguments(argumentsOf(__argc, __wargv));
+    if (request.does == Does::Copy || request.does == Does::Type || request.does == Does::Misuse)
+        return answerWithoutConsole(request);
     INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&commonControls);
     try {
+        const Win32Clock clock;
         Win32Desktop desktop;
-        win32::ConverterWindow window(desktop);
+        win32::ConverterWindow window(clock, desktop);
         window.show(showCommand);
         MSG message{};
         BOOL got = 0;

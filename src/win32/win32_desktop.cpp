@@ -121,16 +121,6 @@ void Win32Desktop::setWindow(HWND target)
     window = target;
 }
 
-core::Instant Win32Desktop::now() const
-{
-    return clock.now();
-}
-
-std::optional<core::Moment> Win32Desktop::localTime(std::chrono::sys_seconds utc) const
-{
-    return clock.localTime(utc);
-}
-
 // Another program (a paste that hangs, a clipboard manager) may hold the clipboard open: it is waited for away
 // from the window's thread, up to the deadline.
 void Win32Desktop::copy(std::u16string_view text, form::CopyAnswer answer)

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!normal || fields);
     if (!fields)
         return 0;
-    FUZZ_CHECK(fields->hour >= 0 && fields->hour <= 23 && fields->minute >= 0 && fields->minute <= 59);
-    FUZZ_CHECK(fields->yearDigits.size() == 2 || fields->yearDigits.size() == 4);
+    FUZZ_CHECK(fields->time.ok() && fields->time.second == 0 && fields->date.ok());
+    FUZZ_CHECK(fields->yearDigits == 2 || fields->yearDigits == 4);
     FUZZ_CHECK(!fields->utcOffsetHours || (*fields->utcOffsetHours >= -12 && *fields->utcOffsetHours <= 12));
     FUZZ_CHECK(normal || fields->utcOffsetHours);
 
@@ -27,17 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto time = core::readClockTime(normal->time);
     const auto date = core::readDate(normal->date, year{2026});
     FUZZ_CHECK(time && date && date->ok());
-    const year_month_day written{*core::readYear(fields->yearDigits), month(unsigned(fields->month)),
-                                 day(unsigned(fields->day))};
-    const auto utc =
-        sys_days{written} + hours{fields->hour - fields->utcOffsetHours.value_or(0)} + minutes{fields->minute};
+    const auto utc = sys_days{fields->date} + hours{fields->time.hour - fields->utcOffsetHours.value_or(0)}
+        + minutes{fields->time.minute};
     FUZZ_CHECK(sys_days{*date} + hours{time->hour} + minutes{time->minute} == utc);
 
     // Written again by the builder, the moment reads back to the same fields.
     const auto rewritten = core::writeTactical(*date, *time, core::MonthLanguage::German);
     const auto reread = core::readTactical(rewritten);
-    FUZZ_CHECK(reread && reread->day == core::dayOf(*date) && reread->month == core::monthOf(*date)
-               && reread->hour == time->hour && reread->minute == time->minute && !reread->utcOffsetHours
-               && reread->yearDigits == normal->date.substr(normal->date.size() - 2));
+    // Its year with two digits: of the same century as written where the date's year has four.
+    FUZZ_CHECK(reread && reread->date.month() == date->month() && reread->date.day() == date->day()
+               && int(reread->date.year()) % 100 == int(date->year()) % 100 && reread->time.hour == time->hour
+               && reread->time.minute == time->minute && !reread->utcOffsetHours && reread->yearDigits == 2);
     return 0;
 }

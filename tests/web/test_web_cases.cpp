@@ -38,7 +38,7 @@ val panel(StatusPanel panel)
 
 class PageDriver final : public FormDriver {
 public:
-    void open(FakeDesktop& desktop) override { view = std::make_unique<WebView>(desktop); }
+    void open(FakeDesktop& desktop) override { view = std::make_unique<WebView>(desktop, desktop); }
     void close() override { view.reset(); }
     // A read-only field takes no keys.
     void clear(Control field) override

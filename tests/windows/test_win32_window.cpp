@@ -5,6 +5,7 @@
 #include "form_cases.h"
 #include "look.h"
 #include "wide_text.h"
+#include "win32_clock.h"
 #include "win32_desktop.h"
 
 #include <commctrl.h>
@@ -36,8 +37,6 @@ public:
         : fake(fake)
     {
     }
-    core::Instant now() const override { return fake.now(); }
-    std::optional<core::Moment> localTime(std::chrono::sys_seconds utc) const override { return fake.localTime(utc); }
     void copy(std::u16string_view text, form::CopyAnswer answer) override { fake.copy(text, std::move(answer)); }
     void requestPaste(form::PasteAnswer answer) override { fake.requestPaste(std::move(answer)); }
     bool openWebAddress(std::u16string_view address) override { return fake.openWebAddress(address); }
@@ -97,7 +96,7 @@ public:
     void open(FakeDesktop& desktop) override
     {
         fake = std::make_unique<FakeWindowDesktop>(desktop);
-        window = std::make_unique<win32::ConverterWindow>(*fake);
+        window = std::make_unique<win32::ConverterWindow>(desktop, *fake);
         window->show(SW_SHOWNORMAL);
         settle(window.get());
     }
@@ -281,7 +280,7 @@ struct ShownWindow {
     }
     FakeDesktop desktop;
     FakeWindowDesktop windowDesktop{desktop};
-    win32::ConverterWindow window{windowDesktop};
+    win32::ConverterWindow window{desktop, windowDesktop};
 };
 
 std::string firstOf(const std::vector<std::string>& failures)
@@ -513,8 +512,9 @@ private:
 // waiting, within the deadline, and a browser that takes no address.
 std::string desktopFailure()
 {
+    const Win32Clock clock;
     Win32Desktop desktop;
-    win32::ConverterWindow window(desktop);
+    win32::ConverterWindow window(clock, desktop);
     std::optional<form::ClipboardAnswer> copied;
     desktop.copy(u"141638okt09", [&](form::ClipboardAnswer answer) { copied = answer; });
     if (!settleUntil(&window, [&] { return copied.has_value(); }) || *copied != form::ClipboardAnswer::Done)
@@ -580,7 +580,9 @@ std::string shownWindowFailure()
 // ends); its usage error ends with 2; on a console it shows umlauts.
 std::string commandLineFailure()
 {
-    if (const int status = answerWithoutConsole({"--kopieren", "--zone=Z"}); status != 0)
+    using command_line::readArguments;
+    if (const int status = answerWithoutConsole(readArguments(std::vector<std::u16string>{u"--kopieren", u"--zone=Z"}));
+        status != 0)
         return "--kopieren ended with " + std::to_string(status);
     std::u16string copied;
     if (OpenClipboard(nullptr)) {
@@ -599,8 +601,10 @@ std::string commandLineFailure()
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE), errors = GetStdHandle(STD_ERROR_HANDLE);
     SetStdHandle(STD_OUTPUT_HANDLE, console);
     SetStdHandle(STD_ERROR_HANDLE, console);
-    const auto printed = answerOnConsole({"--taktisch", "8:05", "5.3.2009"});
-    const auto refused = answerOnConsole({"--kopieren", "--taktisch", "8:05", "5.3.2009"});
+    const int printed =
+        answerOnConsole(readArguments(std::vector<std::u16string>{u"--taktisch", u"8:05", u"5.3.2009"}));
+    const int refused =
+        answerOnConsole(readArguments(std::vector<std::u16string>{u"--kopieren", u"--taktisch", u"8:05", u"5.3.2009"}));
     SetStdHandle(STD_OUTPUT_HANDLE, output);
     SetStdHandle(STD_ERROR_HANDLE, errors);
     std::u16string shown(11, u' ');
@@ -609,7 +613,7 @@ std::string commandLineFailure()
     CloseHandle(console);
     if (printed != 0 || shown != u"050805m\u00e4r09")
         return "a console shows '" + utf8(shown) + "'";
-    return refused == 2 ? std::string() : "a usage error ended with " + std::to_string(refused.value_or(-1));
+    return refused == 2 ? std::string() : "a usage error ended with " + std::to_string(refused);
 }
 
 // A control that Windows refuses to make ends the window with Windows' reason, and leaves no window behind.
@@ -627,7 +631,7 @@ std::string creationFailure()
         nullptr, GetCurrentThreadId());
     std::string failure = "the window was made";
     try {
-        win32::ConverterWindow window(windowDesktop);
+        win32::ConverterWindow window(desktop, windowDesktop);
     } catch (const std::system_error&) {
         failure = FindWindowW(L"taktzeit", nullptr) ? "a window was left behind" : "";
     }

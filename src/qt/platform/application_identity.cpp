@@ -1,10 +1,13 @@
 #include "application_identity.h"
 
+#include "qt_text.h"
+#include "texts.h"
+
 #include <QGuiApplication>
 
 void nameApplication()
 {
-    QGuiApplication::setApplicationName(QStringLiteral("taktzeit"));
-    QGuiApplication::setApplicationVersion(QStringLiteral(TAKTZEIT_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(TAKTZEIT_APP_ID));
+    QGuiApplication::setApplicationName(qText(texts::kApplicationName));
+    QGuiApplication::setApplicationVersion(qText(texts::kVersion));
+    QGuiApplication::setDesktopFileName(qText(texts::kApplicationId));
 }

@@ -6,23 +6,10 @@
 #endif
 
 #include <QClipboard>
-#include <QDateTime>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QUrl>
-
-namespace {
-
-core::Moment momentOf(const QDateTime& dateTime)
-{
-    const QDate date = dateTime.date();
-    const QTime time = dateTime.time();
-    return core::Moment{std::chrono::year{date.year()} / date.month() / date.day(),
-                        core::ClockTime{time.hour(), time.minute(), time.second()}, 0};
-}
-
-}  // namespace
 
 void SystemClipboard::requestText()
 {
@@ -55,42 +42,13 @@ std::unique_ptr<Clipboard> makeSystemClipboard()
     return std::make_unique<SystemClipboard>();
 }
 
-SystemClock::SystemClock(const QTimeZone& zone)
-    : zone(zone)
-{
-}
-
-core::Instant SystemClock::now() const
-{
-    return core::Instant{std::chrono::milliseconds{QDateTime::currentMSecsSinceEpoch()}};
-}
-
-std::optional<core::Moment> SystemClock::localTime(std::chrono::sys_seconds utc) const
-{
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(utc.time_since_epoch().count(), zone);
-    if (!local.isValid())
-        return std::nullopt;
-    return momentOf(local);
-}
-
-SystemDesktop::SystemDesktop(const QTimeZone& zone)
-    : clock(zone),
-      clipboard(makeSystemClipboard())
+SystemDesktop::SystemDesktop()
+    : clipboard(makeSystemClipboard())
 {
     QObject::connect(clipboard.get(), &Clipboard::textRead, clipboard.get(),
                      [this](const QString& text) { answerPaste(form::ClipboardAnswer::Done, text.toStdU16String()); });
     QObject::connect(clipboard.get(), &Clipboard::noAnswer, clipboard.get(),
                      [this] { answerPaste(form::ClipboardAnswer::Silent, {}); });
-}
-
-core::Instant SystemDesktop::now() const
-{
-    return clock.now();
-}
-
-std::optional<core::Moment> SystemDesktop::localTime(std::chrono::sys_seconds utc) const
-{
-    return clock.localTime(utc);
 }
 
 // Qt takes the clipboard at once: the answer is given before the call returns.

@@ -3,11 +3,9 @@
 #include "desktop.h"
 #include "services.h"
 
-#include <QTimeZone>
-
 #include <memory>
 
-// The real clock, clipboard, message boxes and browser of the desktop the program runs on.
+// The real clipboard, message boxes and browser of the desktop the program runs on.
 
 // Reads through Qt, which waits for the clipboard's owner; X11Clipboard reads without waiting.
 class SystemClipboard : public Clipboard {
@@ -22,27 +20,11 @@ std::unique_ptr<Clipboard> makeSystemClipboard();
 // The text cut to form::kClipboardTextLimit characters, never inside a surrogate pair.
 QString boundedClipboardText(QString text);
 
-// The computer's clock, and local time by the time-zone database through Qt; works before and without an
-// application object, so the command line uses it too.
-class SystemClock final : public core::Clock {
-public:
-    // Local time is that of the zone, the computer's own unless a test names another.
-    explicit SystemClock(const QTimeZone& zone = QTimeZone::systemTimeZone());
-
-    core::Instant now() const override;
-    std::optional<core::Moment> localTime(std::chrono::sys_seconds utc) const override;
-
-private:
-    const QTimeZone zone;
-};
-
 // The desktop the form works on, through Qt; made once the application object exists.
 class SystemDesktop final : public form::Desktop {
 public:
-    explicit SystemDesktop(const QTimeZone& zone = QTimeZone::systemTimeZone());
+    SystemDesktop();
 
-    core::Instant now() const override;
-    std::optional<core::Moment> localTime(std::chrono::sys_seconds utc) const override;
     void copy(std::u16string_view text, form::CopyAnswer answer) override;
     void requestPaste(form::PasteAnswer answer) override;
     bool openWebAddress(std::u16string_view address) override;
@@ -50,7 +32,6 @@ public:
 private:
     void answerPaste(form::ClipboardAnswer answer, std::u16string text);
 
-    const SystemClock clock;
     const std::unique_ptr<Clipboard> clipboard;
     form::PasteAnswer pendingPaste;
 };

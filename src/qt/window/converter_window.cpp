@@ -33,10 +33,11 @@ QAccessibleInterface* windowAccessible(const QString& className, QObject* object
 
 }  // namespace
 
-ConverterWindow::ConverterWindow(form::Desktop& desktop, MessageBoxes& messageBoxes, QWidget* parent)
+ConverterWindow::ConverterWindow(const core::Clock& clock, form::Desktop& desktop, MessageBoxes& messageBoxes,
+                                 QWidget* parent)
     : QWidget(parent),
       messageBoxes(messageBoxes),
-      form(*this, desktop)
+      form(*this, clock, desktop)
 {
     static std::once_flag accessibleFactory;
     std::call_once(accessibleFactory, [] { QAccessible::installFactory(windowAccessible); });
@@ -102,7 +103,7 @@ void ConverterWindow::setCaption(std::u16string_view caption)
 
 void ConverterWindow::showMessage(std::u16string_view text, form::MessageIcon icon)
 {
-    messageBoxes.show(this, qText(form::kTitle), qText(text), icon);
+    messageBoxes.show(this, qText(texts::kTitle), qText(text), icon);
 }
 
 void ConverterWindow::scheduleTick(std::chrono::milliseconds delay)

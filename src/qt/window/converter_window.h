@@ -16,7 +16,8 @@ class ConverterWindow final : public QWidget, private form::View {
     Q_OBJECT
 
 public:
-    ConverterWindow(form::Desktop& desktop, MessageBoxes& messageBoxes, QWidget* parent = nullptr);
+    ConverterWindow(const core::Clock& clock, form::Desktop& desktop, MessageBoxes& messageBoxes,
+                    QWidget* parent = nullptr);
 
 protected:
     void changeEvent(QEvent* event) override;

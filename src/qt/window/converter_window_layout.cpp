@@ -47,7 +47,7 @@ QWidget* bareControl(ControlKind kind, const QString& caption, QWidget* containe
 void ConverterWindow::createControls()
 {
     setObjectName(QStringLiteral("converterWindow"));
-    setWindowTitle(qText(form::kTitle));
+    setWindowTitle(qText(texts::kTitle));
     setWindowIcon(logoIcon());
     // A fixed frame with minimize and close buttons but no maximize button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint

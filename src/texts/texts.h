@@ -2,10 +2,15 @@
 
 #include <string_view>
 
-// Every text the window shows, German as its users read it.
-namespace form {
+// Who taktzeit is and every text it shows or says, in its window, on its command line and in its notifications,
+// German as its users read it. Each is written here once.
+namespace texts {
 
+// The program's identity, chosen when it is built; its title heads the window, every message and notification.
 inline constexpr std::u16string_view kTitle = u"- Umrechner taktische Zeit -";
+inline constexpr std::u16string_view kApplicationName = u"taktzeit";
+inline constexpr std::u16string_view kVersion = u"" TAKTZEIT_VERSION;
+inline constexpr std::u16string_view kApplicationId = u"" TAKTZEIT_APP_ID;
 
 inline constexpr std::u16string_view kNormalToTactical = u"normale Zeit in taktische Zeit";
 inline constexpr std::u16string_view kTacticalToNormal = u"taktische Zeit in normale Zeit";
@@ -56,4 +61,29 @@ inline constexpr std::u16string_view kClockSuffix = u" Uhr";
 inline constexpr std::u16string_view kWebAddress = u"" TAKTZEIT_WEB_ADDRESS;
 inline constexpr std::u16string_view kWebScheme = u"http://";
 
-}  // namespace form
+// What the command line answers, besides the window's kCheckInput.
+inline constexpr std::u16string_view kNoZoneLetter =
+    u"Die Ortszeit hat keinen Zonenbuchstaben; bitte --zone=Z angeben.";
+inline constexpr std::u16string_view kNoClipboard = u"Die Zwischenablage ist nicht erreichbar.";
+inline constexpr std::u16string_view kCopiedInstead =
+    u" liegt in der Zwischenablage: taktzeit konnte hier nicht tippen.";
+inline constexpr std::u16string_view kNotInstalled = u"taktzeit ist nicht vollst\u00e4ndig installiert.";
+inline constexpr std::u16string_view kUsage = u"Aufruf: ";
+inline constexpr std::u16string_view kWindowWithoutOptions = u"Ohne diese Optionen \u00f6ffnet taktzeit sein Fenster.";
+inline constexpr std::u16string_view kExamples = u"Beispiele: taktzeit --taktisch 16:38 14.10.2009 --zone=Z\n"
+                                                 u"           taktzeit --normal 031732Z jul 04";
+inline constexpr std::u16string_view kNowHelp = u"gibt die aktuelle taktische Zeit aus";
+inline constexpr std::u16string_view kCopyHelp = u"legt die aktuelle taktische Zeit in die Zwischenablage";
+inline constexpr std::u16string_view kTypeHelp = u"tippt die aktuelle taktische Zeit dort ein, wo der Cursor steht";
+inline constexpr std::u16string_view kToTacticalOperands = u"UHRZEIT DATUM";
+inline constexpr std::u16string_view kToTacticalHelp = u"rechnet Uhrzeit und Datum in die taktische Zeit um";
+inline constexpr std::u16string_view kToNormalOperands = u"TAKTISCHE-ZEIT";
+inline constexpr std::u16string_view kToNormalHelp = u"rechnet eine taktische Zeit in Uhrzeit und Datum um";
+inline constexpr std::u16string_view kEnglishHelp = u"englische statt deutscher Monatsnamen";
+inline constexpr std::u16string_view kZoneOperands = u"[=BUCHSTABE]";
+inline constexpr std::u16string_view kZoneHelp =
+    u"mit dem Zonenbuchstaben der Ortszeit; =Z in UTC, =A bis =Y in der Zone";
+inline constexpr std::u16string_view kHelpHelp = u"zeigt diese Hilfe";
+inline constexpr std::u16string_view kVersionHelp = u"zeigt die Version";
+
+}  // namespace texts
