@@ -12,17 +12,18 @@ output=${2:-$default_output}
 if [ -z "${TAKTZEIT_SCREENSHOT_DISPLAY:-}" ]; then
     "$root/scripts/install-dependencies" test screenshot
     exec env TAKTZEIT_SCREENSHOT_DISPLAY=1 QT_SCALE_FACTOR="$SCALE" TAKTZEIT_SCREEN=1920x1200x24 \
+        TAKTZEIT_CLICK_POINTS="$(dirname "$program")/click_points.sh" \
         "$root/tests/e2e/private_display.sh" "$0" "$program" "$output"
 fi
 source "$root/tests/e2e/desktop.sh"
 
 start_desktop
 start_program "$program"
-type_into 180 113 "16:38:53"
-type_into 180 145 "14.10.2009"
-click_at 332 148
-type_into 180 273 "010900mar2010"
-click_at 332 308
+type_into "${TIME_INPUT[@]}" "16:38:53"
+type_into "${DATE_INPUT[@]}" "14.10.2009"
+click_at "${TO_TACTICAL_BUTTON[@]}"
+type_into "${TACTICAL_INPUT[@]}" "010900mar2010"
+click_at "${TO_NORMAL_BUTTON[@]}"
 xdotool mousemove --window "$WINDOW" 0 0
 sleep 1.5
 import -window "$WINDOW" -frame "$output"

@@ -341,6 +341,12 @@ inline constexpr Control kFirstFocus = Control::ToTacticalButton;
 // The row of the table for a control of the table.
 const ControlLayout& layoutOf(Control control);
 
+// The control's name, by which every window and the page know it: object name, element id, test hook.
+inline std::string_view nameOf(Control control)
+{
+    return layoutOf(control).name;
+}
+
 // Twips as pixels at a dpi, rounded to the nearest as Windows' MulDiv rounds: at 96 dpi a fifteenth.
 constexpr int pixels(int twips, int dpi = 96)
 {

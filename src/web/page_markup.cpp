@@ -38,7 +38,13 @@ std::string attribute(std::string_view name, std::u16string_view value)
 
 std::string idOf(Control control)
 {
-    return std::string(form::layoutOf(control).name);
+    return std::string(form::nameOf(control));
+}
+
+// The element that stands at the control's place: an option's box holds its button and caption.
+std::string placedIdOf(const ControlLayout& row)
+{
+    return idOf(row.control) + (row.kind == form::ControlKind::Option ? "Box" : "");
 }
 
 // What assistive technology says of the control: its name, then what it says after it.
@@ -51,7 +57,7 @@ std::string spoken(const ControlLayout& row)
 // One control as an element; a frame holds the controls that stand in it, in the order they are read.
 std::string element(const ControlLayout& row, const std::string& logo)
 {
-    const std::string id = " id=\"" + std::string(row.name) + '"';
+    const std::string id = " id=\"" + idOf(row.control) + '"';
     const std::string caption = escaped(row.caption);
     const std::string font = form::takesLabelFont(row.kind) ? " class=\"label\"" : "";
     switch (form::roleOf(row)) {
@@ -79,7 +85,7 @@ std::string element(const ControlLayout& row, const std::string& logo)
     case form::Role::StaticText:
         return "<label" + id + font + " for=\"" + idOf(row.labelled) + '"' + spoken(row) + '>' + caption + "</label>\n";
     case form::Role::RadioButton:
-        return "<label class=\"option\" id=\"" + std::string(row.name) + "Box\"><input type=\"radio\" name=\"months\""
+        return "<label class=\"option\" id=\"" + placedIdOf(row) + "\"><input type=\"radio\" name=\"months\""
             + id + (row.settings & form::kSelected ? " checked" : "") + spoken(row) + '>' + caption + "</label>\n";
     case form::Role::Link:
         return "<a" + id + font + " href=\"" + escaped(texts::kWebScheme) + escaped(texts::kWebAddress)
@@ -126,7 +132,7 @@ std::string styles()
         + "; }\n"
         // The labels' and the link's larger font, which the markup gives them as the class "label".
         + "  .label { font-size: " + std::to_string(form::kLabelFontPoints) + "pt; }\n"
-        + "  #statusBar span { width: " + px(form::pixels(form::kStatusPanelWidth)) + "; }\n";
+        + "  #" + idOf(Control::StatusBar) + " span { width: " + px(form::pixels(form::kStatusPanelWidth)) + "; }\n";
     const auto& made = form::makingOrder();
     for (const ControlLayout* row : made) {
         const Control frame = form::frameAround(*row);
@@ -136,8 +142,7 @@ std::string styles()
             place.left -= around.left;
             place.top -= around.top;
         }
-        const std::string selector = std::string(row->name) + (row->kind == form::ControlKind::Option ? "Box" : "");
-        out += "  #" + selector + " { left: " + px(place.left) + "; top: " + px(place.top)
+        out += "  #" + placedIdOf(*row) + " { left: " + px(place.left) + "; top: " + px(place.top)
             + "; width: " + px(place.width) + "; height: " + px(place.height)
             + "; z-index: " + std::to_string(made.end() - std::find(made.begin(), made.end(), row)) + "; }\n";
     }
@@ -167,6 +172,10 @@ int main(int argc, char** argv)
     }
     std::string text = page.str();
     replace(text, "%TITLE%", escaped(texts::kTitle));
+    // The controls the page's own styles and script name.
+    replace(text, "%STATUS_BAR%", idOf(Control::StatusBar));
+    replace(text, "%MONTH_NAMES_FRAME%", idOf(Control::MonthNamesFrame));
+    replace(text, "%TACTICAL_INPUT%", idOf(Control::TacticalInput));
     replace(text, "%FORM_STYLES%", styles());
     // Narrower than the window, the page lays the form out for a phone.
     replace(text, "%NARROW_WIDTH%", px(form::pixels(form::kClientWidth) - 1));

@@ -41,7 +41,7 @@ form::Form* current = nullptr;
 
 std::string idOf(Control control)
 {
-    return std::string(form::layoutOf(control).name);
+    return std::string(form::nameOf(control));
 }
 
 std::string utf8(std::u16string_view text)

@@ -3,11 +3,9 @@
 # Everything started here is ended on exit, also when a step fails.
 
 TITLE='- Umrechner taktische Zeit -'
-# Client coordinates of the controls' centres, from the window's fixed layout.
-TIME_INPUT=(180 113); DATE_INPUT=(180 145); TACTICAL_RESULT=(180 177)
-TO_TACTICAL_BUTTON=(332 148); COPY_BUTTON=(332 180)
-TACTICAL_INPUT=(180 273); TIME_RESULT=(180 305); DATE_RESULT=(180 337)
-TO_NORMAL_BUTTON=(332 308); PASTE_BUTTON=(332 276)
+# Client coordinates of the controls' centres, TIME_INPUT=(180 113) and so on: the build writes them from the
+# window's table (tests/e2e/click_points.cpp).
+[ -z "${TAKTZEIT_CLICK_POINTS:-}" ] || source "$TAKTZEIT_CLICK_POINTS"
 started_pids=()
 scratch=$(mktemp -d)
 

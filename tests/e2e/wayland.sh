@@ -58,7 +58,7 @@ restored() {
 }
 wait_for "the title back" restored
 echo "ok: restored caption is the title"
-click_at 372 52
+click_at "${WEB_LINK[@]}"
 wait_for "the browser" test -s "$scratch/browser.env"
 ! grep -q '^QT_QPA_PLATFORM=' "$scratch/browser.env" || fail "the browser was started with $(grep '^QT_QPA_PLATFORM=' "$scratch/browser.env")"
 echo "ok: the web link starts the browser without the program's platform"

@@ -71,8 +71,9 @@ def misplaced(browser):
         if p["container"] != "converterWindow":
             frame = next(f for f in placements if f["name"] == p["container"])
             left, top = left + int(frame["left"]) // 15, top + int(frame["top"]) // 15
-        element = p["name"] + "Box" if p["role"] == "radio button" else p["name"]
-        box = browser.execute_script(f"var r = document.getElementById('{element}').getBoundingClientRect();"
+        # An option button stands in the box that holds it and its caption.
+        box = browser.execute_script(f"var e = document.getElementById('{p['name']}');"
+                                     "var r = (e.type === 'radio' ? e.parentElement : e).getBoundingClientRect();"
                                      "return [r.x, r.y, r.width, r.height]")
         wanted = [origin[0] + left, origin[1] + top, int(p["width"]) // 15, int(p["height"]) // 15]
         if p["name"] != "logo" and [round(v) for v in box] != [round(v) for v in wanted]:
@@ -190,7 +191,7 @@ reading_order = ["toTacticalFrame", "timeInputCaption", "timeInput", "dateInputC
                  "toTacticalButton", "tacticalResultCaption", "tacticalResult", "copyButton", "clearToTacticalButton",
                  "toNormalFrame", "tacticalInputCaption", "tacticalInput", "pasteButton", "toNormalButton",
                  "timeResultCaption", "timeResult", "dateResultCaption", "dateResult", "clearToNormalButton",
-                 "monthNamesFrame", "germanMonthsOptionBox", "englishMonthsOptionBox", "statusBar", "makerFrame",
+                 "monthNamesFrame", "germanMonthsOption", "englishMonthsOption", "statusBar", "makerFrame",
                  "logo", "webLink"]
 axe = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules/axe-core/axe.min.js"),
            encoding="utf-8").read()

@@ -79,7 +79,8 @@ void ConverterWindow::createControls()
 QWidget* ConverterWindow::createControl(const form::ControlLayout& row)
 {
     QWidget* widget = bareControl(row.kind, qText(row.caption), control(row.container));
-    widget->setObjectName(QString::fromLatin1(row.name.data(), static_cast<qsizetype>(row.name.size())));
+    const std::string_view name = form::nameOf(row.control);
+    widget->setObjectName(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())));
     const form::PixelRect place = form::pixelPlace(row, form::Origin::Container);
     widget->setGeometry(place.left, place.top, place.width, place.height);
     widget->setEnabled(!(row.settings & form::kDisabled));
