@@ -151,34 +151,6 @@ Outcome typed(const core::Writing& writing, const core::Clock& clock, Desktop& d
     return outcome;
 }
 
-// What a mode, once read whole, answers.
-Outcome answerMode(const Request& request, const core::Clock& clock, Desktop& desktop)
-{
-    const core::Writing& writing = request.writing;
-    switch (request.does) {
-    case Does::Type: return typed(writing, clock, desktop);
-    case Does::ToTactical: {
-        const auto text = core::normalToTactical(request.operands[0], request.operands[1], writing, clock);
-        if (const auto* unwritten = std::get_if<core::Unwritten>(&text))
-            return failed(*unwritten == core::Unwritten::NoTime ? texts::kCheckInput : texts::kNoZoneLetter);
-        return printed(std::get<std::u16string>(text));
-    }
-    case Does::ToNormal: {
-        std::u16string text = request.operands.front();
-        for (std::size_t i = 1; i < request.operands.size(); ++i)
-            text += u' ' + request.operands[i];
-        const auto normal = core::tacticalToNormal(text, clock);
-        return normal ? printed(normal->time + u' ' + normal->date) : failed(texts::kCheckInput);
-    }
-    default: {
-        const auto text = present(writing, clock);
-        if (!text)
-            return failed(texts::kNoZoneLetter);
-        return request.does == Does::Now ? printed(*text) : copied(*text, desktop);
-    }
-    }
-}
-
 }  // namespace
 
 std::span<const Option> options()
@@ -265,15 +237,32 @@ int answer(const Outcome& outcome, Output& output)
 
 Outcome run(const Request& request, const core::Clock& clock, Desktop& desktop)
 {
+    const core::Writing& writing = request.writing;
     switch (request.does) {
     case Does::Help: return Outcome{0, usage(), {}};
     case Does::Version:
         return Outcome{0, std::u16string(texts::kApplicationName) + u' ' + std::u16string(texts::kVersion) + u'\n', {}};
     case Does::Now:
-    case Does::Copy:
-    case Does::Type:
-    case Does::ToTactical:
-    case Does::ToNormal: return answerMode(request, clock, desktop);
+    case Does::Copy: {
+        const auto text = present(writing, clock);
+        if (!text)
+            return failed(texts::kNoZoneLetter);
+        return request.does == Does::Now ? printed(*text) : copied(*text, desktop);
+    }
+    case Does::Type: return typed(writing, clock, desktop);
+    case Does::ToTactical: {
+        const auto text = core::normalToTactical(request.operands[0], request.operands[1], writing, clock);
+        if (const auto* unwritten = std::get_if<core::Unwritten>(&text))
+            return failed(*unwritten == core::Unwritten::NoTime ? texts::kCheckInput : texts::kNoZoneLetter);
+        return printed(std::get<std::u16string>(text));
+    }
+    case Does::ToNormal: {
+        std::u16string text = request.operands.front();
+        for (std::size_t i = 1; i < request.operands.size(); ++i)
+            text += u' ' + request.operands[i];
+        const auto normal = core::tacticalToNormal(text, clock);
+        return normal ? printed(normal->time + u' ' + normal->date) : failed(texts::kCheckInput);
+    }
     default: return Outcome{2, {}, usage()};
     }
 }

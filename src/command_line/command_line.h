@@ -104,7 +104,7 @@ public:
     virtual Keyboard* keyboard() { return nullptr; }
 };
 
-// What the program answers to a request other than the window.
+// What the program answers to a request other than the window: a misuse is answered with the usage and 2.
 Outcome run(const Request& request, const core::Clock& clock, Desktop& desktop);
 
 }  // namespace command_line
