@@ -31,3 +31,8 @@ expect Asia/Kolkata 1 "" --jetzt --zone
 expect Europe/Berlin 2 "" --zone=Z
 expect Europe/Berlin 1 "" --kopieren
 expect Europe/Berlin 1 "" --tippen
+# Bytes that are no UTF-8 are no digits: "1" and ":" written overlong.
+expect UTC 1 "" --normal $'\xc0\xb141638okt09'
+expect UTC 1 "" --normal $'\xe0\x80\xb141638okt09'
+expect UTC 1 "" --normal $'\xf0\x80\x80\xb141638okt09'
+expect UTC 1 "" --taktisch 16$'\xc0\xba'38 14.10.2009

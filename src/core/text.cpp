@@ -85,6 +85,10 @@ std::u16string fromUtf8(std::string_view bytes)
             valid = (next & 0xc0) == 0x80;
             code = (code << 6) | (next & 0x3f);
         }
+        // A character written longer than it needs ("1" as C0 B1), a surrogate, or one beyond U+10FFFF is no
+        // UTF-8: read as it is, "\xc0\xb1" would pass for a digit.
+        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && code >= kShortest[length] && (code < 0xd800 || code > 0xdfff) && code <= 0x10ffff;
         if (!valid) {
             text += u'\ufffd';
             ++i;
