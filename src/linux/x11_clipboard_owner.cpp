@@ -4,7 +4,6 @@
 
 #include <cerrno>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -156,24 +155,24 @@ bool X11ClipboardOwner::handle(const xcb_generic_event_t& event)
     switch (event.response_type & 0x7f) {
     case XCB_SELECTION_REQUEST: answer(reinterpret_cast<const xcb_selection_request_event_t&>(event)); return true;
     case XCB_SELECTION_CLEAR: return false;
-    case XCB_SELECTION_NOTIFY:
-        return !managerAsked
-            || reinterpret_cast<const xcb_selection_notify_event_t&>(event).target != atoms.saveTargets;
+    case XCB_SELECTION_NOTIFY: {
+        // Only a manager that says it saved the text takes over; one that declines or fails leaves it to this owner.
+        const auto& notify = reinterpret_cast<const xcb_selection_notify_event_t&>(event);
+        return !managerAsked || notify.target != atoms.saveTargets || notify.property == XCB_ATOM_NONE;
+    }
     default: return true;
     }
 }
 
+// A manager that is slow, or never answers, has not saved the text: the owner goes on answering meanwhile.
 void X11ClipboardOwner::serve()
 {
-    using Clock = std::chrono::steady_clock;
-    auto deadline = Clock::time_point::max();
     const auto manager =
         owned(xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atoms.manager), nullptr));
     if (manager && manager->owner != XCB_WINDOW_NONE) {
         xcb_convert_selection(connection, window, atoms.manager, atoms.saveTargets, atoms.property, ownedSince);
         xcb_flush(connection);
         managerAsked = true;
-        deadline = Clock::now() + std::chrono::seconds(1);
     }
     pollfd server{xcb_get_file_descriptor(connection), POLLIN, 0};
     for (;;) {
@@ -181,12 +180,7 @@ void X11ClipboardOwner::serve()
             if (!handle(*event))
                 return;
         }
-        if (xcb_connection_has_error(connection) || Clock::now() >= deadline)
-            return;
-        const int wait = deadline == Clock::time_point::max()
-            ? -1
-            : static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count());
-        if (poll(&server, 1, wait) < 0 && errno != EINTR)
+        if (xcb_connection_has_error(connection) || (poll(&server, 1, -1) < 0 && errno != EINTR))
             return;
     }
 }

@@ -16,7 +16,7 @@ public:
     // Takes the clipboard: whether the X server now names this owner.
     bool own();
     // Answers until another program owns the clipboard, a clipboard manager has confirmed that it keeps the
-    // text (waited for at most a second), or the X server goes away.
+    // text, or the X server goes away.
     void serve();
 
 private:

@@ -1,10 +1,12 @@
 // A clipboard manager as small as can be: it owns CLIPBOARD_MANAGER, and asked to save the clipboard
 // (SAVE_TARGETS) it reads its text, prints it and confirms. Ends after the first save, or after ten seconds.
+// Usage: clipboard_manager [declines | never-answers]: a manager that says no at once, or that never answers.
 #include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unistd.h>
 
 namespace {
@@ -22,8 +24,9 @@ xcb_atom_t atom(const char* name)
 
 }  // namespace
 
-int main()
+int main(int argc, char* argv[])
 {
+    const std::string manner = argc > 1 ? argv[1] : "";
     connection = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection))
         return 1;
@@ -41,7 +44,20 @@ int main()
     xcb_selection_request_event_t asked{};
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         const int type = event->response_type & 0x7f;
-        if (type == XCB_SELECTION_REQUEST) {
+        if (type == XCB_SELECTION_REQUEST && manner == "declines") {
+            const auto& request = *reinterpret_cast<xcb_selection_request_event_t*>(event);
+            xcb_selection_notify_event_t refusal{};
+            refusal.response_type = XCB_SELECTION_NOTIFY;
+            refusal.time = request.time;
+            refusal.requestor = request.requestor;
+            refusal.selection = request.selection;
+            refusal.target = request.target;
+            refusal.property = XCB_ATOM_NONE;
+            xcb_send_event(connection, 0, request.requestor, 0, reinterpret_cast<const char*>(&refusal));
+            xcb_flush(connection);
+            std::printf("declined\n");
+            std::fflush(stdout);
+        } else if (type == XCB_SELECTION_REQUEST && manner.empty()) {
             asked = *reinterpret_cast<xcb_selection_request_event_t*>(event);
             xcb_convert_selection(connection, window, clipboard, utf8, saved, asked.time);
             xcb_flush(connection);

@@ -1,7 +1,8 @@
 #!/bin/bash
 # taktzeit --kopieren on a real X display, as a desktop shortcut starts it: the clipboard holds the present
 # tactical time once the command has returned, and a second later; a clipboard manager takes it over and the
-# owner ends at once; without one the owner ends when another program takes the clipboard; x=$(...) returns.
+# owner ends at once, one that declines or never answers leaves the owner answering; without one the owner
+# ends when another program takes the clipboard; x=$(...) returns; the owner holds none of its caller's files.
 # Run by private_display.sh. Usage: copy.sh PROGRAM CLIPBOARD_MANAGER
 set -euo pipefail
 here=$(dirname "$0")
@@ -54,3 +55,25 @@ wait_for "the owner to end once the manager kept the text" no_clipboard_owner
 saved=$(sed -n 2p "$scratch/manager.log")
 now "$saved" "$before" --englisch
 echo "ok: a clipboard manager kept $saved, and the owner ended"
+
+# A manager that declines, or never answers, has saved nothing: the owner goes on answering.
+for manner in declines never-answers; do
+    "$manager" "$manner" >"$scratch/$manner.log" &
+    started_pids+=($!)
+    wait_for "the clipboard manager" grep -q ready "$scratch/$manner.log"
+    before=$("$program" --jetzt)
+    "$program" --kopieren
+    sleep 3
+    copied_now "$before"
+    echo "ok: a clipboard manager that $manner: $(clipboard) still on the clipboard three seconds later"
+done
+
+# The owner keeps none of its caller's files: a script's lock stays its own, a pipe read to its end ends.
+exec 9>"$scratch/lock"
+"$program" --kopieren
+owner=$(clipboard_owners | tail -n 1)
+held=$(ls -l "/proc/${owner:?no owner}/fd")
+! grep -q "$scratch/lock" <<<"$held" || fail "the owner holds the caller's lock: $held"
+exec 9>&-
+timeout 5 bash -c '"$0" --kopieren 9>&1 | cat' "$program" || fail "taktzeit --kopieren 9>&1 | cat did not return"
+echo "ok: the owner holds $(awk 'NR > 1 {printf "%s ", $NF}' <<<"$held")and none of its caller's files; a pipe read to its end returns"
