@@ -54,13 +54,13 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("text");
         QTest::newRow("ä, €, an emoji") << "\xc3\xa4\xe2\x82\xac\xf0\x9f\x98\x80"_ba << u"ä€\U0001F600"_s;
-        QTest::newRow("1 overlong in two bytes") << "\xc0\xb1" "4"_ba << u"\ufffd\ufffd4"_s;
+        QTest::newRow("1 overlong in two bytes") << "\xc0\xb1\x34"_ba << u"\ufffd\ufffd4"_s;
         QTest::newRow("in three") << "\xe0\x80\xb1"_ba << u"\ufffd\ufffd\ufffd"_s;
         QTest::newRow("in four") << "\xf0\x80\x80\xb1"_ba << u"\ufffd\ufffd\ufffd\ufffd"_s;
         QTest::newRow("a surrogate") << "\xed\xa0\x80"_ba << u"\ufffd\ufffd\ufffd"_s;
         QTest::newRow("beyond U+10FFFF") << "\xf4\x90\x80\x80"_ba << u"\ufffd\ufffd\ufffd\ufffd"_s;
         QTest::newRow("cut short") << "\xe2\x82"_ba << u"\ufffd\ufffd"_s;
-        QTest::newRow("a byte no sequence begins with") << "\xf8" "1"_ba << u"\ufffd" "1"_s;
+        QTest::newRow("a byte no sequence begins with") << "\xf8\x31"_ba << u"\ufffd1"_s;
     }
 
     void readsOnlyUtf8()

@@ -85,8 +85,8 @@ std::string element(const ControlLayout& row, const std::string& logo)
     case form::Role::StaticText:
         return "<label" + id + font + " for=\"" + idOf(row.labelled) + '"' + spoken(row) + '>' + caption + "</label>\n";
     case form::Role::RadioButton:
-        return "<label class=\"option\" id=\"" + placedIdOf(row) + "\"><input type=\"radio\" name=\"months\""
-            + id + (row.settings & form::kSelected ? " checked" : "") + spoken(row) + '>' + caption + "</label>\n";
+        return "<label class=\"option\" id=\"" + placedIdOf(row) + "\"><input type=\"radio\" name=\"months\"" + id
+            + (row.settings & form::kSelected ? " checked" : "") + spoken(row) + '>' + caption + "</label>\n";
     case form::Role::Link:
         return "<a" + id + font + " href=\"" + escaped(texts::kWebScheme) + escaped(texts::kWebAddress)
             + "\" target=\"_blank\" rel=\"noopener\"" + spoken(row) + '>' + caption + "</a>\n";
@@ -131,8 +131,8 @@ std::string styles()
         + "; height: " + px(form::pixels(form::kClientHeight))
         + "; }\n"
         // The labels' and the link's larger font, which the markup gives them as the class "label".
-        + "  .label { font-size: " + std::to_string(form::kLabelFontPoints) + "pt; }\n"
-        + "  #" + idOf(Control::StatusBar) + " span { width: " + px(form::pixels(form::kStatusPanelWidth)) + "; }\n";
+        + "  .label { font-size: " + std::to_string(form::kLabelFontPoints) + "pt; }\n" + "  #"
+        + idOf(Control::StatusBar) + " span { width: " + px(form::pixels(form::kStatusPanelWidth)) + "; }\n";
     const auto& made = form::makingOrder();
     for (const ControlLayout* row : made) {
         const Control frame = form::frameAround(*row);
