@@ -4,18 +4,11 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -74,7 +67,6 @@ void X11Keyboard::pause(std::chrono::milliseconds duration)
 
 X11Keyboard::~X11Keyboard()
 {
-    unlock();
     if (!spareKeys.empty()) {
         XSync(display, False);
         std::this_thread::sleep_for(kMappingPause);
@@ -84,28 +76,14 @@ X11Keyboard::~X11Keyboard()
     XCloseDisplay(display);
 }
 
-// The lock is the user's on this display: a second start (a double press, key repeat) while one types ends
-// without typing. It is the name of an abstract socket, which nothing can delete and the kernel frees however
-// the program ends.
 bool X11Keyboard::lock()
 {
-    const char* screen = std::getenv("DISPLAY");
-    const std::string name = "taktzeit-tippen-" + std::to_string(getuid()) + '-' + (screen ? screen : "");
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::size_t length = name.copy(address.sun_path + 1, sizeof(address.sun_path) - 1);
-    lockSocket = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    return lockSocket < 0
-        || bind(lockSocket, reinterpret_cast<const sockaddr*>(&address),
-                static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length))
-        == 0
-        || errno != EADDRINUSE;
+    return typist.take();
 }
 
 void X11Keyboard::unlock()
 {
-    if (lockSocket >= 0)
-        close(std::exchange(lockSocket, -1));
+    typist.letGo();
 }
 
 bool X11Keyboard::keysHeld()

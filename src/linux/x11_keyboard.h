@@ -1,6 +1,7 @@
 #pragma once
 
 #include "command_line.h"
+#include "typist_lock.h"
 
 #include <X11/Xlib.h>
 
@@ -42,7 +43,7 @@ private:
     void press(const Key& key) const;
 
     Display* display;
-    int lockSocket = -1;
+    TypistLock typist;
     Window focus = None;
     std::map<KeySym, KeyCode> spareKeys;
 };

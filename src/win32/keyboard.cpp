@@ -2,34 +2,64 @@
 
 #include "handles.h"
 
+#include <aclapi.h>
+
 #include <utility>
 #include <vector>
 
 namespace win32 {
 namespace {
 
-// The mandatory integrity level of a process (low, medium, high, system), or 0 where it cannot be read.
-DWORD integrityOf(HANDLE process)
+// What the process's token says of the class asked for, or nothing where it cannot be read.
+std::vector<BYTE> tokenInformation(HANDLE process, TOKEN_INFORMATION_CLASS wanted)
 {
     static const auto openToken = systemFunction<decltype(OpenProcessToken)>(L"advapi32.dll", "OpenProcessToken");
     static const auto information =
         systemFunction<decltype(GetTokenInformation)>(L"advapi32.dll", "GetTokenInformation");
+    HANDLE token = nullptr;
+    if (!openToken || !information || !openToken(process, TOKEN_QUERY, &token))
+        return {};
+    DWORD size = 0;
+    information(token, wanted, nullptr, 0, &size);
+    std::vector<BYTE> answer(size);
+    if (!size || !information(token, wanted, answer.data(), size, &size))
+        answer.clear();
+    CloseHandle(token);
+    return answer;
+}
+
+// The mandatory integrity level of a process (low, medium, high, system), or 0 where it cannot be read.
+DWORD integrityOf(HANDLE process)
+{
     static const auto count =
         systemFunction<decltype(GetSidSubAuthorityCount)>(L"advapi32.dll", "GetSidSubAuthorityCount");
     static const auto authority = systemFunction<decltype(GetSidSubAuthority)>(L"advapi32.dll", "GetSidSubAuthority");
-    HANDLE token = nullptr;
-    if (!openToken || !information || !count || !authority || !openToken(process, TOKEN_QUERY, &token))
+    const std::vector<BYTE> label = tokenInformation(process, TokenIntegrityLevel);
+    if (label.empty() || !count || !authority)
         return 0;
-    DWORD size = 0;
-    information(token, TokenIntegrityLevel, nullptr, 0, &size);
-    std::vector<BYTE> label(size);
-    DWORD level = 0;
-    if (size && information(token, TokenIntegrityLevel, label.data(), size, &size)) {
-        const PSID sid = reinterpret_cast<TOKEN_MANDATORY_LABEL*>(label.data())->Label.Sid;
-        level = *authority(sid, *count(sid) - 1u);
-    }
-    CloseHandle(token);
-    return level;
+    const PSID sid = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(label.data())->Label.Sid;
+    return *authority(sid, *count(sid) - 1u);
+}
+
+// Whether the kernel object has the owner this process gives what it makes (its user, or for an elevated
+// administrator the administrators): another user of the session may make the mutex first, open to everyone,
+// which must not keep this user from typing. Windows gives every object an owner; Wine gives none, and there is
+// no other user.
+bool ownedByThisUser(HANDLE object)
+{
+    static const auto securityInfo = systemFunction<decltype(GetSecurityInfo)>(L"advapi32.dll", "GetSecurityInfo");
+    static const auto equalSid = systemFunction<decltype(EqualSid)>(L"advapi32.dll", "EqualSid");
+    const std::vector<BYTE> owns = tokenInformation(GetCurrentProcess(), TokenOwner);
+    PSID owner = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (owns.empty() || !securityInfo || !equalSid
+        || securityInfo(object, SE_KERNEL_OBJECT, OWNER_SECURITY_INFORMATION, &owner, nullptr, nullptr, nullptr,
+                        &descriptor)
+            != ERROR_SUCCESS)
+        return false;
+    const bool same = !owner || equalSid(owner, reinterpret_cast<const TOKEN_OWNER*>(owns.data())->Owner);
+    LocalFree(descriptor);
+    return same;
 }
 
 // Whether the window belongs to a process of higher integrity than this one; one that cannot even be asked is.
@@ -61,11 +91,15 @@ Keyboard::~Keyboard()
     unlock();
 }
 
-// The user's lock: a second start while one types (a double press) ends without typing.
+// The user's lock: a second start while one types (a double press) ends without typing. A mutex of the session
+// that cannot be opened (another user's, closed to this one) or that another user made is no lock.
 bool Keyboard::lock()
 {
     mutex = CreateMutexW(nullptr, FALSE, L"Local\\taktzeit-tippen");
-    return !mutex || GetLastError() != ERROR_ALREADY_EXISTS;
+    if (!mutex || GetLastError() != ERROR_ALREADY_EXISTS || !ownedByThisUser(mutex))
+        return true;
+    unlock();
+    return false;
 }
 
 void Keyboard::unlock()

@@ -2,7 +2,8 @@
 # taktzeit --tippen on a real X display into a window of the test's own: the present tactical time, with Ctrl
 # and Alt still held when it starts, with Caps Lock on, in March on a German, a US and two two-layout maps, the
 # keyboard held by another program past two seconds (copied and said, on the test's own session bus), and a
-# second started while the first waits. Run by private_display.sh. Usage: typing.sh PROGRAM TYPING_TARGET
+# second started while the first waits, and another user holding what it can. Run by private_display.sh.
+# Usage: typing.sh PROGRAM TYPING_TARGET
 set -euo pipefail
 here=$(dirname "$0")
 program=$1
@@ -10,6 +11,8 @@ typing_target=$2
 source "$here/desktop.sh"
 start_desktop
 setxkbmap de
+export XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" &
 started_pids+=($!)
@@ -90,7 +93,8 @@ target
 xdotool keydown shift
 "$program" --tippen 2>"$scratch/first.log" &
 first=$!
-wait_for "the first to hold the keyboard" grep -q "@taktzeit-tippen-$(id -u)-$DISPLAY\$" /proc/net/unix
+lock=$XDG_RUNTIME_DIR/taktzeit-tippen-$DISPLAY.lock
+wait_for "the first to hold the keyboard" eval '[ -e "$lock" ] && grep -q ":$(stat -c %i "$lock") " /proc/locks' 
 start=$(date +%s%N)
 "$program" --tippen 2>"$scratch/second" || fail "the second ended with $?"
 waited=$((($(date +%s%N) - start) / 1000000))
@@ -101,3 +105,25 @@ sleep 0.2
 [ "$(typed | wc -m)" -eq 11 ] && [ ! -s "$scratch/second" ] && [ "$waited" -lt 1000 ] \
     || fail "two at once typed '$(typed)'; the second said '$(cat "$scratch/second")' after $waited ms"
 echo "ok: a second started while the first waited ended after $waited ms; typed $(typed), once"
+
+# Another user holds what it can: the folder the lock falls back to without a runtime folder, made first with a
+# lock in it, and the name of an abstract socket; neither keeps the user from typing.
+if [ "$(id -u)" != 0 ]; then
+    echo "skipped: another user's locks need root to start a process as nobody"
+    exit 0
+fi
+chmod 711 "$scratch"
+mkdir -m 1777 "$scratch/tmp"
+as_nobody=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+"${as_nobody[@]}" sh -c 'mkdir -m 777 "$0" && exec flock "$0/taktzeit-tippen-$1.lock" sleep 60' \
+    "$scratch/tmp/taktzeit-$(id -u)" "$DISPLAY" &
+started_pids+=($!)
+"${as_nobody[@]}" /usr/bin/python3 -c 'import socket, sys, time
+held = socket.socket(socket.AF_UNIX); held.bind("\0taktzeit-tippen-" + sys.argv[1]); time.sleep(60)' \
+    "$(id -u)-$DISPLAY" &
+started_pids+=($!)
+wait_for "the other user's locks" eval 'grep -q "@taktzeit-tippen-$(id -u)-$DISPLAY\$" /proc/net/unix \
+    && [ -e "$scratch/tmp/taktzeit-$(id -u)/taktzeit-tippen-$DISPLAY.lock" ]'
+target
+clock=(env -u XDG_RUNTIME_DIR TMPDIR="$scratch/tmp")
+types "another user holding the fallback folder's lock and the socket's name"

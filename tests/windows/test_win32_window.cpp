@@ -577,9 +577,15 @@ std::string shownWindowFailure()
 }
 
 // The command line's copy in-process, read while this process runs (Wine empties the clipboard when its owner
-// ends); its usage error ends with 2; on a console it shows umlauts.
+// ends); its usage error ends with 2; on a console it shows umlauts; one typist of the user at a time.
 std::string commandLineFailure()
 {
+    win32::Keyboard first, second;
+    if (!first.lock() || second.lock())
+        return "a second typist of the same user was let in";
+    first.unlock();
+    if (!second.lock())
+        return "a lock let go stays taken";
     using command_line::readArguments;
     if (const int status = answerWithoutConsole(readArguments(std::vector<std::u16string>{u"--kopieren", u"--zone=Z"}));
         status != 0)
