@@ -43,6 +43,37 @@ int levelOf(XkbDescPtr keymap, KeyCode code, int group, unsigned modifiers)
     return 0;
 }
 
+// Whether an X request that may be refused is in a check, and whether it was refused.
+bool inCheck = false;
+bool refused = false;
+
+// An error that a check waits for is noted; any other is told and let pass (Xlib's own handler would end the
+// program, having typed nothing and copied nothing).
+int onError(Display* display, XErrorEvent* error)
+{
+    if (inCheck) {
+        refused = true;
+        return 0;
+    }
+    char text[128] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text);
+    std::fprintf(stderr, "taktzeit-keyboard: X: %s (request %d.%d)\n", text, error->request_code, error->minor_code);
+    return 0;
+}
+
+// Whether the requests were made and the server refused none of them.
+template <class Requests>
+bool succeeds(Display* display, Requests requests)
+{
+    XSync(display, False);
+    inCheck = true;
+    refused = false;
+    const bool made = requests();
+    XSync(display, False);
+    inCheck = false;
+    return made && !refused;
+}
+
 KeySym symbolOf(char16_t character)
 {
     return character < 0x100 ? KeySym(character) : KeySym(0x01000000 | character);
@@ -53,6 +84,7 @@ KeySym symbolOf(char16_t character)
 X11Keyboard::X11Keyboard(Display* display)
     : display(display)
 {
+    XSetErrorHandler(onError);
 }
 
 std::chrono::steady_clock::time_point X11Keyboard::now()
@@ -167,28 +199,31 @@ std::optional<X11Keyboard::Key> X11Keyboard::keyFor(KeySym symbol) const
 
 // Gives the key the character and its capital in one group that every layout falls back to, as a letter of
 // the Latin alphabet type (so that Caps Lock changes it as on any letter), or no characters at all again.
+// XWayland refuses XKB's change (BadValue) but takes the core protocol's, from which it makes the same.
 bool X11Keyboard::setSpareKey(KeyCode code, KeySym symbol)
 {
-    const Keymap keymap = keymapOf(display);
-    if (!keymap)
-        return false;
-    XkbMapChangesRec changes{};
     KeySym cases[2] = {};
     XConvertCase(symbol, &cases[0], &cases[1]);
     const int width = symbol == NoSymbol ? 0 : cases[0] == cases[1] ? 1 : 2;
-    int types[XkbNumKbdGroups] = {width == 2 ? XkbAlphabeticIndex : XkbOneLevelIndex};
-    if (XkbChangeTypesOfKey(keymap.get(), code, width ? 1 : 0, XkbGroup1Mask, types, &changes) != Success)
-        return false;
-    KeySym* symbols = XkbResizeKeySyms(keymap.get(), code, width);
-    if (width && !symbols)
-        return false;
-    std::copy(cases, cases + width, symbols);
-    changes.changed |= XkbKeySymsMask;
-    changes.first_key_sym = code;
-    changes.num_key_syms = 1;
-    const bool changed = XkbChangeMap(display, keymap.get(), &changes);
-    XSync(display, False);
-    return changed;
+    const auto throughXkb = [&] {
+        const Keymap keymap = keymapOf(display);
+        XkbMapChangesRec changes{};
+        int types[XkbNumKbdGroups] = {width == 2 ? XkbAlphabeticIndex : XkbOneLevelIndex};
+        if (!keymap
+            || XkbChangeTypesOfKey(keymap.get(), code, width ? 1 : 0, XkbGroup1Mask, types, &changes) != Success)
+            return false;
+        KeySym* symbols = XkbResizeKeySyms(keymap.get(), code, width);
+        if (width && !symbols)
+            return false;
+        std::copy(cases, cases + width, symbols);
+        changes.changed |= XkbKeySymsMask;
+        changes.first_key_sym = code;
+        changes.num_key_syms = 1;
+        return XkbChangeMap(display, keymap.get(), &changes) == True;
+    };
+    // XChangeKeyboardMapping answers 0 whatever becomes of the request; only an error tells.
+    const auto throughCoreProtocol = [&] { return XChangeKeyboardMapping(display, code, 2, cases, 1), true; };
+    return succeeds(display, throughXkb) || succeeds(display, throughCoreProtocol);
 }
 
 std::optional<X11Keyboard::Key> X11Keyboard::spareKeyFor(KeySym symbol)

@@ -1,10 +1,13 @@
 #!/bin/bash
 # The real program in a headless GNOME Wayland session (mutter with XWayland), started and ended here.
 # Left to itself it runs through XWayland: an X window, centred, whose caption shows the tactical time
-# while it is minimized. A platform the user chose, or a session without XWayland, gets a native window.
+# while it is minimized. --tippen types into an X program there, also a character the keyboard map lacks. A
+# platform the user chose, or a session without XWayland, gets a native window.
+# Usage: wayland.sh PROGRAM TYPING_TARGET
 set -euo pipefail
 here=$(dirname "$0")
 program=$1
+typing_target=$2
 source "$here/desktop.sh"
 
 # A session of its own: runtime directory, D-Bus session bus and compositor, ended by process id.
@@ -63,6 +66,20 @@ wait_for "the browser" test -s "$scratch/browser.env"
 ! grep -q '^QT_QPA_PLATFORM=' "$scratch/browser.env" || fail "the browser was started with $(grep '^QT_QPA_PLATFORM=' "$scratch/browser.env")"
 echo "ok: the web link starts the browser without the program's platform"
 stop_program
+
+# An X program in front, in March on the session's US map: the ä of "mär" goes on a spare key, which XWayland
+# maps only through the core protocol.
+"$typing_target" >"$scratch/typed" &
+started_pids+=($!)
+wait_for "the X window to type into" grep -q ready "$scratch/typed"
+LD_PRELOAD=$(find /usr/lib -name libfaketime.so.1 | head -n 1) FAKETIME="@2026-03-14 16:38:00" \
+    FAKETIME_DONT_FAKE_MONOTONIC=1 ASAN_OPTIONS=${ASAN_OPTIONS:-}:verify_asan_link_order=0 \
+    "${session[@]}" "$program" --tippen 2>"$scratch/said" || fail "taktzeit --tippen in March ended with $?"
+wait_for "the text typed in March" eval '[ "$(tail -n +2 "$scratch/typed" | wc -m)" -ge 11 ] || [ -s "$scratch/said" ]'
+[[ "$(tail -n +2 "$scratch/typed")" == *mär26 ]] \
+    || fail "in March it typed '$(tail -n +2 "$scratch/typed")' and said '$(cat "$scratch/said")'"
+echo "ok: --tippen into an X program in March on a US map: typed $(tail -n +2 "$scratch/typed")"
+kill "${started_pids[-1]}"
 
 # A native Wayland window: the protocol log shows its toplevel and its title, and no X window has it.
 native_window() {
