@@ -30,9 +30,10 @@ public:
         answer(form::ClipboardAnswer::Done);
     }
 
-    void requestPaste(form::PasteAnswer answer) override
+    void requestPaste(form::PasteSource source, form::PasteAnswer answer) override
     {
         ++pasteRequests;
+        lastPasteSource = source;
         pendingPaste = std::move(answer);
         if (answersAtOnce)
             answerPaste();
@@ -60,6 +61,7 @@ public:
     form::ClipboardAnswer copyAnswer = form::ClipboardAnswer::Done;
     bool answersAtOnce = true;
     int pasteRequests = 0;
+    form::PasteSource lastPasteSource = form::PasteSource::Clipboard;
     form::PasteAnswer pendingPaste;
     std::vector<std::u16string> opened;
     bool browserWorks = true;

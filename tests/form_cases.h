@@ -45,6 +45,9 @@ public:
     virtual void typeMore(Control field, std::u16string_view text) = 0;
     // End, then Backspace.
     virtual void eraseLast(Control field) = 0;
+    // Ctrl+V in the field, where typing left the cursor; Ctrl+Z.
+    virtual void paste(Control field) = 0;
+    virtual void undo(Control field) = 0;
     virtual void click(Control control) = 0;
     // The status timer fires.
     virtual void tick() = 0;
@@ -129,6 +132,14 @@ inline Step typeMore(Control field, std::u16string text)
 inline Step eraseLast(Control field)
 {
     return act([=](FormDriver& driver, FakeDesktop&) { driver.eraseLast(field); });
+}
+inline Step paste(Control field)
+{
+    return act([=](FormDriver& driver, FakeDesktop&) { driver.paste(field); });
+}
+inline Step undo(Control field)
+{
+    return act([=](FormDriver& driver, FakeDesktop&) { driver.undo(field); });
 }
 inline Step click(Control control)
 {
@@ -349,6 +360,24 @@ inline std::vector<FormCase> formCases()
          {clipboardWaits(), type(Control::TacticalInput, u"141638okt09"), click(Control::PasteButton),
           clipboardRefuses(), expectMessage(kPasteRefused, MessageIcon::Information),
           expectText(Control::TacticalInput, u"141638okt09"), click(Control::PasteButton), expectPasteRequests(2)}},
+        {"Ctrl+V puts the clipboard's text at the cursor, one step to undo",
+         {clipboardHolds(u"xyz"), type(Control::TimeInput, u"ab"), paste(Control::TimeInput),
+          expectText(Control::TimeInput, u"abxyz"), undo(Control::TimeInput), expectText(Control::TimeInput, u"ab")}},
+        {"Ctrl+V keeps to the field's typing limit",
+         {clipboardHolds(u"031732B jul 2004 aus dem Funkbuch"), type(Control::TacticalInput, u""),
+          paste(Control::TacticalInput), expectText(Control::TacticalInput, u"031732B jul 2004")}},
+        {"Ctrl+V waits for the clipboard; a silent one leaves the field and says so",
+         {clipboardWaits(), type(Control::TimeInput, u"16:38"), paste(Control::TimeInput), tick(),
+          expectText(Control::TimeInput, u"16:38"), clipboardGivesUp(),
+          expectMessage(kClipboardSilent, MessageIcon::Information), expectText(Control::TimeInput, u"16:38")}},
+        {"a pasted text that comes after the user typed on or moved away is dropped",
+         {clipboardWaits(), clipboardHolds(u"xyz"), type(Control::TimeInput, u"16"), paste(Control::TimeInput),
+          typeMore(Control::TimeInput, u":38"), clipboardAnswers(), expectText(Control::TimeInput, u"16:38"),
+          paste(Control::TimeInput), type(Control::DateInput, u"14.10.2009"), clipboardAnswers(),
+          expectText(Control::TimeInput, u"16:38"), expectText(Control::DateInput, u"14.10.2009")}},
+        {"a result takes no paste",
+         {click(Control::NowButton), paste(Control::TacticalResult), expectPasteRequests(0),
+          expectText(Control::TacticalResult, u"081015dez26")}},
         {"a long paste can be shortened but not lengthened",
          {clipboardHolds(u" 141638 okt 2009 \n"), click(Control::PasteButton), eraseLast(Control::TacticalInput),
           expectText(Control::TacticalInput, u" 141638 okt 2009 "), typeMore(Control::TacticalInput, u"x"),

@@ -30,6 +30,13 @@ public:
         messages.push_back({std::u16string(text), icon});
     }
     void scheduleTick(std::chrono::milliseconds delay) override { tickDelay = int(delay.count()); }
+    Control focused() const override { return focus; }
+    // At the end of the text, where typing leaves the cursor; the text before is the one step to undo.
+    void insertText(Control field, std::u16string_view text) override
+    {
+        undone[field] = texts[field];
+        texts[field] = (texts[field] + std::u16string(text)).substr(0, limit(field));
+    }
 
     std::size_t limit(Control field) const
     {
@@ -38,6 +45,8 @@ public:
     }
 
     std::map<Control, std::u16string> texts;
+    std::map<Control, std::u16string> undone;
+    Control focus = Control::None;
     std::map<Control, std::size_t> limits;
     std::map<StatusPanel, std::u16string> panels;
     bool copyEnabled = false;
@@ -73,6 +82,16 @@ public:
             return;
         if (const std::u16string typed = typedInto(before, text, view->limit(field)); typed != before)
             edit(field, typed);
+    }
+    void paste(Control field) override
+    {
+        view->focus = field;
+        form->pasteInto(field, form::PasteSource::Clipboard);
+    }
+    void undo(Control field) override
+    {
+        if (const auto before = view->undone.find(field); before != view->undone.end())
+            edit(field, before->second);
     }
     void eraseLast(Control field) override
     {
@@ -111,6 +130,7 @@ private:
     // What the user's edit leaves in the field, with the form told of every change of the tactical input.
     void edit(Control field, const std::u16string& text)
     {
+        view->focus = field;
         view->texts[field] = text;
         if (field == Control::TacticalInput)
             form->tacticalInputChanged();

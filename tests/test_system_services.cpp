@@ -168,7 +168,7 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(QClipboard::Clipboard), u"141638okt09"_s);
         QApplication::clipboard()->setText(u"010900mär2010"_s, QClipboard::Clipboard);
         std::optional<std::u16string> pasted;
-        desktop.requestPaste([&](form::ClipboardAnswer answer, std::u16string text) {
+        desktop.requestPaste(form::PasteSource::Clipboard, [&](form::ClipboardAnswer answer, std::u16string text) {
             pasted = answer == form::ClipboardAnswer::Done ? text : u"(no answer)";
         });
         QVERIFY(!pasted);

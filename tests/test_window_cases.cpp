@@ -39,11 +39,19 @@ public:
         QTest::keyClick(widget(field), Qt::Key_Backspace);
     }
     void fill(Control field, std::u16string_view text) override { widget<QLineEdit>(field)->setText(qText(text)); }
+    // Typed where the user clicked: the field has the focus.
     void typeMore(Control field, std::u16string_view text) override
     {
+        widget(field)->setFocus();
         widget<QLineEdit>(field)->end(false);
         QTest::keyClicks(widget(field), qText(text));
     }
+    void paste(Control field) override
+    {
+        widget(field)->setFocus();
+        QTest::keyClick(widget(field), Qt::Key_V, Qt::ControlModifier);
+    }
+    void undo(Control field) override { QTest::keyClick(widget(field), Qt::Key_Z, Qt::ControlModifier); }
     void eraseLast(Control field) override
     {
         QTest::keyClick(widget(field), Qt::Key_End);

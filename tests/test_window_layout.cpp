@@ -154,10 +154,11 @@ private slots:
             QCOMPARE(widget->toolTip(), tips.value(widget->objectName()));
     }
 
-    // Typing is the form's table's; Ctrl+V is the widget's own.
+    // Typing is the form's table's; Ctrl+V reads the desktop's clipboard and keeps to the same limit.
     void limitsPastingWithCtrlVInTacticalInput()
     {
-        QApplication::clipboard()->setText(u"141638okt2009 und 17 mehr Zeichen"_s);
+        desktop->clipboard = u"141638okt2009 und 17 mehr Zeichen";
+        control("tacticalInput")->setFocus();
         QTest::keyClick(control("tacticalInput"), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(control<QLineEdit>("tacticalInput")->text(), u"141638okt2009 un"_s);
     }

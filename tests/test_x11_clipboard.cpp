@@ -21,11 +21,12 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name)
     return reply->atom;
 }
 
-// Another program holding the clipboard, on a connection of its own: it offers its text in one form (UTF-8,
-// or Latin-1 as STRING), whole or in pieces (an incremental transfer), or takes the clipboard and never answers.
+// Another program holding the clipboard (or PRIMARY), on a connection of its own: it offers its text in one form
+// (UTF-8, or Latin-1 as STRING), whole or in pieces (an incremental transfer), or takes it and never answers.
 class ClipboardOwner {
 public:
-    ClipboardOwner(const QByteArray& text, int pieceSize, bool answers, const char* form = "UTF8_STRING")
+    ClipboardOwner(const QByteArray& text, int pieceSize, bool answers, const char* form = "UTF8_STRING",
+                   const char* selection = "CLIPBOARD")
         : connection(xcb_connect(nullptr, nullptr)),
           text(text),
           pieceSize(pieceSize),
@@ -37,7 +38,7 @@ public:
         const xcb_window_t window = xcb_generate_id(connection);
         xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
-        const xcb_atom_t clipboard = atom(connection, "CLIPBOARD");
+        const xcb_atom_t clipboard = atom(connection, selection);
         xcb_set_selection_owner(connection, window, clipboard, XCB_CURRENT_TIME);
         // Owner only once the server says so; a reader that asks before would find nobody under load.
         std::free(xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, clipboard), nullptr));
@@ -124,15 +125,19 @@ private slots:
         QTest::addColumn<QByteArray>("offered");
         QTest::addColumn<int>("pieceSize");
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<QByteArray>("form");
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<form::PasteSource>("source");
         const QByteArray ticks(12000, '1');
         const QByteArray utf8 = "UTF8_STRING";
-        QTest::newRow("UTF-8 at once") << "010900m\xc3\xa4r2010"_ba << 100 << u"010900mär2010"_s << utf8;
-        QTest::newRow("in pieces") << "141638okt2009"_ba << 4 << u"141638okt2009"_s << utf8;
-        QTest::newRow("in pieces, longer than a paste") << ticks << 5000 << QString(10000, u'1') << utf8;
+        const auto clipboard = form::PasteSource::Clipboard;
+        QTest::newRow("UTF-8 at once") << "010900m\xc3\xa4r2010"_ba << 100 << u"010900mär2010"_s << utf8 << clipboard;
+        QTest::newRow("in pieces") << "141638okt2009"_ba << 4 << u"141638okt2009"_s << utf8 << clipboard;
+        QTest::newRow("in pieces, longer than a paste") << ticks << 5000 << QString(10000, u'1') << utf8 << clipboard;
         QTest::newRow("in pieces, longer than a paste, two bytes a character")
-            << "\xc3\xa4"_ba.repeated(12000) << 5000 << QString(10000, u'ä') << utf8;
-        QTest::newRow("Latin-1 only") << "010900m\xe4r2010"_ba << 100 << u"010900mär2010"_s << "STRING"_ba;
+            << "\xc3\xa4"_ba.repeated(12000) << 5000 << QString(10000, u'ä') << utf8 << clipboard;
+        QTest::newRow("Latin-1 only") << "010900m\xe4r2010"_ba << 100 << u"010900mär2010"_s << "STRING"_ba << clipboard;
+        QTest::newRow("the X selection, for the middle button")
+            << "141638okt2009"_ba << 100 << u"141638okt2009"_s << utf8 << form::PasteSource::Selection;
     }
 
     void readsWhatTheOwnerGives()
@@ -140,11 +145,13 @@ private slots:
         QFETCH(QByteArray, offered);
         QFETCH(int, pieceSize);
         QFETCH(QString, pasted);
-        QFETCH(QByteArray, form);
-        ClipboardOwner owner(offered, pieceSize, true, form.constData());
+        QFETCH(QByteArray, target);
+        QFETCH(form::PasteSource, source);
+        ClipboardOwner owner(offered, pieceSize, true, target.constData(),
+                             source == form::PasteSource::Selection ? "PRIMARY" : "CLIPBOARD");
         X11Clipboard clipboard(connection());
         QSignalSpy read(&clipboard, &Clipboard::textRead);
-        clipboard.requestText();
+        clipboard.requestText(source);
         QVERIFY(read.wait(5000));
         QCOMPARE(read.takeFirst().first().toString(), pasted);
     }
@@ -154,10 +161,10 @@ private slots:
         ClipboardOwner owner("141638okt2009", 100, false);
         X11Clipboard clipboard(connection(), std::chrono::milliseconds(50));
         QSignalSpy silent(&clipboard, &Clipboard::noAnswer);
-        clipboard.requestText();
+        clipboard.requestText(form::PasteSource::Clipboard);
         QVERIFY(silent.wait(5000));
         // Asked again, it asks anew.
-        clipboard.requestText();
+        clipboard.requestText(form::PasteSource::Clipboard);
         QVERIFY(silent.wait(5000));
     }
 

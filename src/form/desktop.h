@@ -15,6 +15,10 @@ enum class ClipboardAnswer {
     Refused,  // the system would not let the program use the clipboard (a browser without permission)
 };
 
+// Where a paste reads: the clipboard, or the X selection that the middle mouse button pastes (which is the
+// clipboard where a desktop has no such selection).
+enum class PasteSource { Clipboard, Selection };
+
 using CopyAnswer = std::function<void(ClipboardAnswer answer)>;
 // The text is the clipboard's when the paste is Done, empty when it holds none.
 using PasteAnswer = std::function<void(ClipboardAnswer answer, std::u16string text)>;
@@ -27,8 +31,8 @@ public:
     // event loop.
     virtual void copy(std::u16string_view text, CopyAnswer answer) = 0;
     // Asks for the clipboard's text and returns at once; the answer comes later, through the window's event
-    // loop, with at most kClipboardTextLimit characters.
-    virtual void requestPaste(PasteAnswer answer) = 0;
+    // loop, with at most kClipboardTextLimit characters, within kClipboardDeadline.
+    virtual void requestPaste(PasteSource source, PasteAnswer answer) = 0;
     // Opens the address in the default browser; false when no browser took it.
     virtual bool openWebAddress(std::u16string_view address) = 0;
 };

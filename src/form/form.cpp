@@ -128,23 +128,36 @@ void Form::copyResult()
     });
 }
 
-// The clipboard answers later; a second click while it has not answered asks nothing more.
 void Form::pasteTactical()
+{
+    requestPaste(PasteSource::Clipboard, [this](std::u16string_view text) { setTacticalInput(text); });
+}
+
+// An answer that comes after the user typed or went on would change the text under the user's hands.
+void Form::pasteInto(Control field, PasteSource source)
+{
+    if (layoutOf(field).settings & kReadOnly)
+        return;
+    requestPaste(source, [this, field, before = view.text(field)](std::u16string_view text) {
+        if (view.focused() == field && view.text(field) == before)
+            view.insertText(field, text);
+    });
+}
+
+// The clipboard answers later; a second paste while it has not answered asks nothing more.
+void Form::requestPaste(PasteSource source, std::function<void(std::u16string_view text)> take)
 {
     if (pasteUnanswered)
         return;
     pasteUnanswered = true;
-    desktop.requestPaste([this](ClipboardAnswer answer, std::u16string_view text) { takePaste(answer, text); });
-}
-
-void Form::takePaste(ClipboardAnswer answer, std::u16string_view text)
-{
-    pasteUnanswered = false;
-    switch (answer) {
-    case ClipboardAnswer::Done: setTacticalInput(text); break;
-    case ClipboardAnswer::Silent: view.showMessage(texts::kClipboardSilent, MessageIcon::Information); break;
-    case ClipboardAnswer::Refused: view.showMessage(texts::kPasteRefused, MessageIcon::Information); break;
-    }
+    desktop.requestPaste(source, [this, take](ClipboardAnswer answer, std::u16string_view text) {
+        pasteUnanswered = false;
+        switch (answer) {
+        case ClipboardAnswer::Done: take(text); break;
+        case ClipboardAnswer::Silent: view.showMessage(texts::kClipboardSilent, MessageIcon::Information); break;
+        case ClipboardAnswer::Refused: view.showMessage(texts::kPasteRefused, MessageIcon::Information); break;
+        }
+    });
 }
 
 void Form::setTacticalInput(std::u16string_view text)

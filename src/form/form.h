@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ public:
     void click(Control control);
     // The user changed the text of the tactical input.
     void tacticalInputChanged();
+    // The user pastes into a text box (its keys, its menu, the middle mouse button): the text goes in once the
+    // clipboard answers, unless the user has typed there or moved to another control meanwhile.
+    void pasteInto(Control field, PasteSource source);
 
     // The present moment as a tactical time text, always with German month names.
     std::u16string currentTacticalTime() const;
@@ -40,7 +44,7 @@ private:
     void fillWithNow();
     void copyResult();
     void pasteTactical();
-    void takePaste(ClipboardAnswer answer, std::u16string_view text);
+    void requestPaste(PasteSource source, std::function<void(std::u16string_view text)> take);
     void setTacticalInput(std::u16string_view text);
     void limitTacticalInput(std::size_t length);
     void clear(std::initializer_list<Control> fields);

@@ -33,6 +33,11 @@ public:
     virtual void showMessage(std::u16string_view text, MessageIcon icon) = 0;
     // Calls Form::tick once after the delay.
     virtual void scheduleTick(std::chrono::milliseconds delay) = 0;
+    // The control that has the keyboard focus, or None.
+    virtual Control focused() const = 0;
+    // What a paste into the box does with the text: in place of its selection or at its cursor, cut to its limit,
+    // one step of its own to undo.
+    virtual void insertText(Control field, std::u16string_view text) = 0;
 };
 
 }  // namespace form

@@ -57,6 +57,15 @@ inline constexpr std::u16string_view kWebLinkDescription = u"\u00d6ffnet die Web
 
 inline constexpr std::u16string_view kClockSuffix = u" Uhr";
 
+// The text boxes' own menu.
+inline constexpr std::u16string_view kMenuUndo = u"&R\u00fcckg\u00e4ngig";
+inline constexpr std::u16string_view kMenuRedo = u"&Wiederherstellen";
+inline constexpr std::u16string_view kMenuCut = u"&Ausschneiden";
+inline constexpr std::u16string_view kMenuCopy = u"&Kopieren";
+inline constexpr std::u16string_view kMenuPaste = u"&Einf\u00fcgen";
+inline constexpr std::u16string_view kMenuDelete = u"&L\u00f6schen";
+inline constexpr std::u16string_view kMenuSelectAll = u"Alles a&usw\u00e4hlen";
+
 // The maker's web page, chosen when the program is built.
 inline constexpr std::u16string_view kWebAddress = u"" TAKTZEIT_WEB_ADDRESS;
 inline constexpr std::u16string_view kWebScheme = u"http://";

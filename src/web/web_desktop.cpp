@@ -48,7 +48,7 @@ void WebDesktop::copy(std::u16string_view text, form::CopyAnswer answer)
 }
 
 // Read where the browser allows it, cut to the paste limit; the deadline runs only once the user has allowed it.
-void WebDesktop::requestPaste(form::PasteAnswer answer)
+void WebDesktop::requestPaste(form::PasteSource, form::PasteAnswer answer)
 {
     pastes[++lastRequest] = std::move(answer);
     page_paste(lastRequest, static_cast<int>(form::kClipboardDeadline.count()),

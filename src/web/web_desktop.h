@@ -12,7 +12,7 @@ public:
     ~WebDesktop() override;
 
     void copy(std::u16string_view text, form::CopyAnswer answer) override;
-    void requestPaste(form::PasteAnswer answer) override;
+    void requestPaste(form::PasteSource source, form::PasteAnswer answer) override;
     bool openWebAddress(std::u16string_view address) override;
 
     // The page's script answers a copy or a paste it was asked for.

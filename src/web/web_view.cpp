@@ -28,6 +28,15 @@ EM_JS(void, page_set_max_length, (const char* id, int characters),
 EM_JS(void, page_enable, (const char* id), { document.getElementById(UTF8ToString(id)).disabled = false; });
 EM_JS(int, page_checked, (const char* id), { return document.getElementById(UTF8ToString(id)).checked; });
 EM_JS(void, page_set_panel, (int index, const char* text), { taktzeit.setPanel(index, UTF8ToString(text)); });
+EM_JS(int, page_has_focus, (const char* id),
+      { return document.activeElement == document.getElementById(UTF8ToString(id)); });
+EM_JS(void, page_insert, (const char* id, const char* text), {
+    var field = document.getElementById(UTF8ToString(id));
+    var room = field.maxLength - field.value.length + field.selectionEnd - field.selectionStart;
+    var pasted = UTF8ToString(text);
+    field.setRangeText(field.maxLength < 0 ? pasted : pasted.slice(0, Math.max(0, room)), field.selectionStart,
+                       field.selectionEnd, "end");
+});
 EM_JS(void, page_set_title, (const char* text), { document.title = UTF8ToString(text); });
 EM_JS(void, page_show_message, (const char* title, const char* text, const char* icon),
       { taktzeit.showMessage(UTF8ToString(title), UTF8ToString(text), UTF8ToString(icon)); });
@@ -122,6 +131,21 @@ void WebView::showMessage(std::u16string_view text, form::MessageIcon icon)
 void WebView::scheduleTick(std::chrono::milliseconds delay)
 {
     page_schedule_tick(static_cast<int>(delay.count()));
+}
+
+Control WebView::focused() const
+{
+    for (const form::ControlLayout& row : form::kControls) {
+        if (page_has_focus(idOf(row.control).c_str()))
+            return row.control;
+    }
+    return Control::None;
+}
+
+// The browser pastes into its fields itself, without waiting; this is the form's paste, as the browser would.
+void WebView::insertText(Control field, std::u16string_view text)
+{
+    page_insert(idOf(field).c_str(), utf8(text).c_str());
 }
 
 // The page's events, which its script hands to the form of the view on the page.

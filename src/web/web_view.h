@@ -22,6 +22,8 @@ private:
     void setCaption(std::u16string_view caption) override;
     void showMessage(std::u16string_view text, form::MessageIcon icon) override;
     void scheduleTick(std::chrono::milliseconds delay) override;
+    form::Control focused() const override;
+    void insertText(form::Control field, std::u16string_view text) override;
 
     form::Form form;
 };

@@ -248,6 +248,35 @@ void ConverterWindow::keepOptionTabStopAtSelected()
     }
 }
 
+// The edit control reads the clipboard itself, as long as its owner keeps it waiting: the form reads it through
+// the desktop, within a second, instead.
+LRESULT CALLBACK ConverterWindow::fieldProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                                 DWORD_PTR self)
+{
+    const bool shiftInsert = message == WM_KEYDOWN && wParam == VK_INSERT && (GetKeyState(VK_SHIFT) & 0x8000)
+        && !(GetKeyState(VK_CONTROL) & 0x8000);
+    if (message == WM_PASTE || shiftInsert) {
+        auto* window = reinterpret_cast<ConverterWindow*>(self);
+        window->form.pasteInto(window->controlOf(box), form::PasteSource::Clipboard);
+        return 0;
+    }
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(box, fieldProcedure, 0);
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
+Control ConverterWindow::focused() const
+{
+    return controlOf(GetFocus());
+}
+
+// The edit control's one step of undo then holds the paste alone.
+void ConverterWindow::insertText(Control field, std::u16string_view text)
+{
+    SendMessageW(control(field), EM_EMPTYUNDOBUFFER, 0, 0);
+    SendMessageW(control(field), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text).c_str()));
+}
+
 std::u16string ConverterWindow::text(Control field) const
 {
     HWND box = control(field);

@@ -62,6 +62,12 @@ private:
     void setCaption(std::u16string_view caption) override;
     void showMessage(std::u16string_view text, form::MessageIcon icon) override;
     void scheduleTick(std::chrono::milliseconds delay) override;
+    form::Control focused() const override;
+    void insertText(form::Control field, std::u16string_view text) override;
+
+    // A text box's own messages: its pastes (Ctrl+V, its menu, the middle button, Shift+Insert) go to the form.
+    static LRESULT CALLBACK fieldProcedure(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                           DWORD_PTR self);
 
     WindowDesktop& desktop;
     form::Form form;

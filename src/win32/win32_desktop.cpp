@@ -133,7 +133,8 @@ void Win32Desktop::copy(std::u16string_view text, form::CopyAnswer answer)
     }).detach();
 }
 
-void Win32Desktop::requestPaste(form::PasteAnswer answer)
+// Windows has no selection of its own: every paste reads the clipboard.
+void Win32Desktop::requestPaste(form::PasteSource, form::PasteAnswer answer)
 {
     pendingPaste = std::move(answer);
     const WPARAM number = ++pasteNumber;

@@ -18,7 +18,7 @@ public:
     void showMessage(HWND owner, std::u16string_view title, std::u16string_view text, form::MessageIcon icon) override;
 
     void copy(std::u16string_view text, form::CopyAnswer answer) override;
-    void requestPaste(form::PasteAnswer answer) override;
+    void requestPaste(form::PasteSource source, form::PasteAnswer answer) override;
     bool openWebAddress(std::u16string_view address) override;
 
     // What a clipboard read brought, shared with the thread that reads: whichever lets go last frees it, so a

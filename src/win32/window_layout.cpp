@@ -115,7 +115,9 @@ void ConverterWindow::createControls()
             classOf(row->kind), wide(row->caption).c_str(), styleOf(*row), place.left, place.top,
             place.right - place.left, place.bottom - place.top, window,
             reinterpret_cast<HMENU>(static_cast<INT_PTR>(idOf(row->control))), instance, nullptr);
-        if (!child || !makeAccessible(child, *row))
+        if (!child || !makeAccessible(child, *row)
+            || (row->kind == ControlKind::TextBox
+                && !SetWindowSubclass(child, fieldProcedure, 0, reinterpret_cast<DWORD_PTR>(this))))
             creationFailed(row->name.data());
         controls.at(static_cast<std::size_t>(row->control)) = child;
         SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(fontOf(row->kind)), FALSE);

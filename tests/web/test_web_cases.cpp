@@ -33,7 +33,8 @@ void send(val target, const char* event)
 
 val panel(StatusPanel panel)
 {
-    return document().call<val>("getElementById", std::string("statusBar"))["children"][static_cast<int>(panel)];
+    return document().call<val>("getElementById",
+                                std::string(form::nameOf(Control::StatusBar)))["children"][static_cast<int>(panel)];
 }
 
 class PageDriver final : public FormDriver {
@@ -65,6 +66,9 @@ public:
             value.pop_back();
         edit(field, core::toUtf8(value));
     }
+    // The browser pastes into its fields itself: those cases are left out below.
+    void paste(Control) override {}
+    void undo(Control) override {}
     void click(Control control) override { element(control).call<void>("click"); }
     void tick() override
     {
@@ -124,11 +128,17 @@ private:
 };
 
 // Cases of what the browser does itself, which the end-to-end test covers: it opens the link in a new tab and
-// cannot fail to; a text field keeps no line break of a pasted text.
+// cannot fail to; a text field keeps no line break of a pasted text; it pastes into a field itself, asking the
+// clipboard without waiting for it.
 const std::set<std::string> kDoneByTheBrowser{
     "the link opens the web page",
     "a failing browser is reported once per click",
     "a long paste can be shortened but not lengthened",
+    "Ctrl+V puts the clipboard's text at the cursor, one step to undo",
+    "Ctrl+V keeps to the field's typing limit",
+    "Ctrl+V waits for the clipboard; a silent one leaves the field and says so",
+    "a pasted text that comes after the user typed on or moved away is dropped",
+    "a result takes no paste",
 };
 
 }  // namespace

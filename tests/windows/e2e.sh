@@ -84,25 +84,30 @@ echo "ok: taktzeit.exe --tippen typed $typed into the field with the focus"
 clock_pixels() {
     import -window root -crop 90x14+$((left + 2))+$((top + 373)) rgb:- | md5sum
 }
-"${wine_run[@]}" "$silent_owner" >"$scratch/owner.log" 2>&1 &
-owner_pid=$!
-started_pids+=("$owner_pid")
-wait_for "the silent owner to take the clipboard" grep -q owner "$scratch/owner.log"
-type_into "${TACTICAL_INPUT[@]}" "010900mar2010"
-before=$(clock_pixels)
-start=$(date +%s%N)
-click_at "${PASTE_BUTTON[@]}"
-wait_for "the message" message_box
-waited=$((($(date +%s%N) - start) / 1000000))
-[ "$waited" -le 1500 ] || fail "the message came after $waited ms"
-[ "$(clock_pixels)" != "$before" ] || fail "the status clock stood still while the clipboard did not answer"
-xdotool windowactivate --sync "$(message_box)" key --clearmodifiers Return
-wait_for "the message to close" eval '! message_box'
-# Ended before the next read, which a loaded machine would otherwise let meet the clipboard still held.
-kill "$owner_pid"
-wait "$owner_pid" 2>/dev/null || true
-[ "$(field_text "${TACTICAL_INPUT[@]}")" = "010900mar2010" ] || fail "the tactical input changed"
-echo "ok: an owner that never renders: the message after $waited ms, the clock ticking, the input kept"
+# The paste button, and the keys the edit control pastes with itself (Ctrl+V sends it WM_PASTE, as its menu and
+# the middle button do; Shift+Insert it takes from the key), against an owner that never renders.
+paste_keys=("click_at ${PASTE_BUTTON[*]}" "xdotool key --clearmodifiers ctrl+v" "xdotool key --clearmodifiers shift+Insert")
+for paste in "${paste_keys[@]}"; do
+    "${wine_run[@]}" "$silent_owner" >"$scratch/owner.log" 2>&1 &
+    owner_pid=$!
+    started_pids+=("$owner_pid")
+    wait_for "the silent owner to take the clipboard" grep -q owner "$scratch/owner.log"
+    type_into "${TACTICAL_INPUT[@]}" "010900mar2010"
+    before=$(clock_pixels)
+    start=$(date +%s%N)
+    $paste
+    wait_for "the message" message_box
+    waited=$((($(date +%s%N) - start) / 1000000))
+    [ "$waited" -le 1500 ] || fail "$paste: the message came after $waited ms"
+    [ "$(clock_pixels)" != "$before" ] || fail "$paste: the status clock stood still while the clipboard did not answer"
+    xdotool windowactivate --sync "$(message_box)" key --clearmodifiers Return
+    wait_for "the message to close" eval '! message_box'
+    # Ended before the next read, which a loaded machine would otherwise let meet the clipboard still held.
+    kill "$owner_pid"
+    wait "$owner_pid" 2>/dev/null || true
+    [ "$(field_text "${TACTICAL_INPUT[@]}")" = "010900mar2010" ] || fail "$paste: the tactical input changed"
+    echo "ok: $paste against an owner that never renders: the message after $waited ms, the clock ticking, the input kept"
+done
 
 "${wine_run[@]}" "$silent_owner" open >"$scratch/holder.log" 2>&1 &
 holder_pid=$!

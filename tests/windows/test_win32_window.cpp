@@ -38,7 +38,10 @@ public:
     {
     }
     void copy(std::u16string_view text, form::CopyAnswer answer) override { fake.copy(text, std::move(answer)); }
-    void requestPaste(form::PasteAnswer answer) override { fake.requestPaste(std::move(answer)); }
+    void requestPaste(form::PasteSource source, form::PasteAnswer answer) override
+    {
+        fake.requestPaste(source, std::move(answer));
+    }
     bool openWebAddress(std::u16string_view address) override { return fake.openWebAddress(address); }
     void setWindow(HWND) override {}
     void showMessage(HWND owner, std::u16string_view title, std::u16string_view text, MessageIcon icon) override
@@ -118,8 +121,10 @@ public:
         SendMessageW(box(field), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text).c_str()));
         settle(window.get());
     }
+    // Typed where the user clicked: the field has the focus.
     void typeMore(Control field, std::u16string_view text) override
     {
+        SetFocus(box(field));
         const int end = GetWindowTextLengthW(box(field));
         SendMessageW(box(field), EM_SETSEL, end, end);
         for (char16_t character : text)
@@ -127,6 +132,18 @@ public:
         settle(window.get());
     }
     void eraseLast(Control field) override { typeMore(field, u"\b"); }
+    // Ctrl+V and Ctrl+Z as the edit control hears them.
+    void paste(Control field) override
+    {
+        SetFocus(box(field));
+        SendMessageW(box(field), WM_CHAR, 0x16, 0);
+        settle(window.get());
+    }
+    void undo(Control field) override
+    {
+        SendMessageW(box(field), WM_CHAR, 0x1a, 0);
+        settle(window.get());
+    }
     void click(Control control) override
     {
         HWND target = box(control);
@@ -524,7 +541,9 @@ std::string desktopFailure()
     std::optional<std::pair<form::ClipboardAnswer, std::u16string>> pasted;
     const auto paste = [&] {
         pasted.reset();
-        desktop.requestPaste([&](form::ClipboardAnswer answer, std::u16string text) { pasted = {answer, text}; });
+        desktop.requestPaste(form::PasteSource::Clipboard, [&](form::ClipboardAnswer answer, std::u16string text) {
+            pasted = {answer, text};
+        });
         const DWORD start = GetTickCount();
         return settleUntil(&window, [&] { return pasted.has_value(); }) ? GetTickCount() - start : 9999;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "desktop.h"
 #include "view.h"
 
 #include <QObject>
@@ -13,10 +14,10 @@ class Clipboard : public QObject {
     Q_OBJECT
 
 public:
-    // Asks for the plain text on the clipboard and returns at once. The answer comes later, through the
-    // event loop: textRead() with at most form::kClipboardTextLimit characters, empty when the clipboard holds
-    // no text, or noAnswer() when whoever holds the clipboard has not answered within a second.
-    virtual void requestText() = 0;
+    // Asks for the plain text on the clipboard (or the selection) and returns at once. The answer comes later,
+    // through the event loop: textRead() with at most form::kClipboardTextLimit characters, empty when the
+    // clipboard holds no text, or noAnswer() when whoever holds the clipboard has not answered within a second.
+    virtual void requestText(form::PasteSource source) = 0;
     // Replaces whatever the clipboard held by the text.
     virtual void setText(const QString& text) = 0;
 

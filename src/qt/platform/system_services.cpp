@@ -7,16 +7,25 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QUrl>
 
-void SystemClipboard::requestText()
+void SystemClipboard::requestText(form::PasteSource source)
 {
-    const QString text = boundedClipboardText(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const bool selection = source == form::PasteSource::Selection && clipboard->supportsSelection();
+    QElapsedTimer waited;
+    waited.start();
+    const QString text =
+        boundedClipboardText(clipboard->text(selection ? QClipboard::Selection : QClipboard::Clipboard));
+    // Qt on Wayland gives up on an owner that sends nothing for a second and answers with no text: that is no
+    // answer, and the user is told so.
+    const bool silent = text.isEmpty() && waited.elapsed() >= form::kClipboardDeadline.count();
     // Answered through the event loop, as the interface promises.
     QMetaObject::invokeMethod(
-        this, [this, text] { emit textRead(text); }, Qt::QueuedConnection);
+        this, [this, text, silent] { silent ? emit noAnswer() : emit textRead(text); }, Qt::QueuedConnection);
 }
 
 void SystemClipboard::setText(const QString& text)
@@ -58,10 +67,10 @@ void SystemDesktop::copy(std::u16string_view text, form::CopyAnswer answer)
     answer(form::ClipboardAnswer::Done);
 }
 
-void SystemDesktop::requestPaste(form::PasteAnswer answer)
+void SystemDesktop::requestPaste(form::PasteSource source, form::PasteAnswer answer)
 {
     pendingPaste = std::move(answer);
-    clipboard->requestText();
+    clipboard->requestText(source);
 }
 
 void SystemDesktop::answerPaste(form::ClipboardAnswer answer, std::u16string text)

@@ -7,10 +7,11 @@
 
 // The real clipboard, message boxes and browser of the desktop the program runs on.
 
-// Reads through Qt, which waits for the clipboard's owner; X11Clipboard reads without waiting.
+// Reads through Qt, which waits for the clipboard's owner (on Wayland at most about a second); X11Clipboard
+// reads without waiting.
 class SystemClipboard : public Clipboard {
 public:
-    void requestText() override;
+    void requestText(form::PasteSource source) override;
     void setText(const QString& text) override;
 };
 
@@ -26,7 +27,7 @@ public:
     SystemDesktop();
 
     void copy(std::u16string_view text, form::CopyAnswer answer) override;
-    void requestPaste(form::PasteAnswer answer) override;
+    void requestPaste(form::PasteSource source, form::PasteAnswer answer) override;
     bool openWebAddress(std::u16string_view address) override;
 
 private:

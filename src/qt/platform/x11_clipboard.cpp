@@ -48,10 +48,11 @@ X11Clipboard::~X11Clipboard()
     endRead();
 }
 
-void X11Clipboard::requestText()
+void X11Clipboard::requestText(form::PasteSource source)
 {
     if (requestor != XCB_WINDOW_NONE)
         return;
+    selection = source == form::PasteSource::Selection ? xcb_atom_t{XCB_ATOM_PRIMARY} : clipboardAtom;
     // A window of its own for each read: destroying it ends a transfer that is cut short or never finishes.
     requestor = xcb_generate_id(connection);
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
@@ -67,7 +68,7 @@ void X11Clipboard::requestText()
 void X11Clipboard::convert(xcb_atom_t wanted)
 {
     target = wanted;
-    xcb_convert_selection(connection, requestor, clipboardAtom, target, propertyAtom, XCB_CURRENT_TIME);
+    xcb_convert_selection(connection, requestor, selection, target, propertyAtom, XCB_CURRENT_TIME);
     xcb_flush(connection);
 }
 

@@ -21,7 +21,7 @@ public:
                           std::chrono::milliseconds timeToAnswer = form::kClipboardDeadline);
     ~X11Clipboard() override;
 
-    void requestText() override;
+    void requestText(form::PasteSource source) override;
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
@@ -32,6 +32,8 @@ private:
 
     xcb_connection_t* const connection;
     const xcb_atom_t clipboardAtom;
+    // The selection a read asks for: the clipboard, or PRIMARY, which the middle mouse button pastes.
+    xcb_atom_t selection = XCB_ATOM_NONE;
     const xcb_atom_t utf8Atom;
     const xcb_atom_t incrementalAtom;
     const xcb_atom_t propertyAtom;

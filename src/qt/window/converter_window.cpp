@@ -113,6 +113,10 @@ void ConverterWindow::scheduleTick(std::chrono::milliseconds delay)
 
 bool ConverterWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    for (const form::ControlLayout& row : form::kControls) {
+        if (row.kind == form::ControlKind::TextBox && watched == control(row.control))
+            return fieldEvent(row.control, event) || QWidget::eventFilter(watched, event);
+    }
     QWidget* link = control(Control::WebLink);
     if (watched == link) {
         if (event->type() == QEvent::MouseMove) {

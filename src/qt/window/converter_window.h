@@ -49,6 +49,12 @@ private:
     void setCaption(std::u16string_view caption) override;
     void showMessage(std::u16string_view text, form::MessageIcon icon) override;
     void scheduleTick(std::chrono::milliseconds delay) override;
+    form::Control focused() const override;
+    void insertText(form::Control field, std::u16string_view text) override;
+
+    // converter_window_fields.cpp: a paste into a text box by its keys, the middle button or its menu.
+    bool fieldEvent(form::Control field, QEvent* event);
+    void showFieldMenu(form::Control field, QPoint where);
 
     MessageBoxes& messageBoxes;
     form::Form form;

@@ -93,6 +93,7 @@ QWidget* ConverterWindow::createControl(const form::ControlLayout& row)
 
     switch (row.kind) {
     case ControlKind::TextBox:
+        widget->installEventFilter(this);
         if (row.settings & form::kReadOnly) {
             static_cast<QLineEdit*>(widget)->setReadOnly(true);
             // The text can still be selected and copied, so the box keeps the text cursor.
