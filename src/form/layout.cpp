@@ -7,23 +7,26 @@ namespace form {
 
 namespace {
 
-// Each control's row, by the control's number: no search, and the window and None, which have none, are refused.
-constexpr auto kRows = [] {
-    std::array<const ControlLayout*, kControlCount> rows{};
-    for (const ControlLayout& row : kControls)
-        rows[static_cast<std::size_t>(row.control)] = &row;
+// Where each control's row stands in the table, by the control's number: no search, and the window and None,
+// which have none, are refused.
+constexpr std::size_t kNoRow = kControls.size();
+constexpr auto kRowOf = [] {
+    std::array<std::size_t, kControlCount> rows{};
+    rows.fill(kNoRow);
+    for (std::size_t row = 0; row < kControls.size(); ++row)
+        rows[static_cast<std::size_t>(kControls[row].control)] = row;
     return rows;
 }();
-static_assert(std::count(kRows.begin(), kRows.end(), nullptr) == 2, "every control but the window and None has a row");
+static_assert(std::count(kRowOf.begin(), kRowOf.end(), kNoRow) == 2, "every control but the window and None has a row");
 
 }  // namespace
 
 const ControlLayout& layoutOf(Control control)
 {
-    const ControlLayout* row = kRows.at(static_cast<std::size_t>(control));
-    if (!row)
+    const std::size_t row = kRowOf.at(static_cast<std::size_t>(control));
+    if (row == kNoRow)
         throw std::out_of_range("the window and None have no row in the table");
-    return *row;
+    return kControls[row];
 }
 
 std::u16string_view accessibleName(const ControlLayout& row)
