@@ -22,6 +22,20 @@ xcb_atom_t atom(const char* name)
     return found;
 }
 
+// Answers the request to save: with its property where the text was saved, with None where it was not.
+void answer(const xcb_selection_request_event_t& request, xcb_atom_t property)
+{
+    xcb_selection_notify_event_t notify{};
+    notify.response_type = XCB_SELECTION_NOTIFY;
+    notify.time = request.time;
+    notify.requestor = request.requestor;
+    notify.selection = request.selection;
+    notify.target = request.target;
+    notify.property = property;
+    xcb_send_event(connection, 0, request.requestor, 0, reinterpret_cast<const char*>(&notify));
+    xcb_flush(connection);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -45,16 +59,7 @@ int main(int argc, char* argv[])
     while (xcb_generic_event_t* event = xcb_wait_for_event(connection)) {
         const int type = event->response_type & 0x7f;
         if (type == XCB_SELECTION_REQUEST && manner == "declines") {
-            const auto& request = *reinterpret_cast<xcb_selection_request_event_t*>(event);
-            xcb_selection_notify_event_t refusal{};
-            refusal.response_type = XCB_SELECTION_NOTIFY;
-            refusal.time = request.time;
-            refusal.requestor = request.requestor;
-            refusal.selection = request.selection;
-            refusal.target = request.target;
-            refusal.property = XCB_ATOM_NONE;
-            xcb_send_event(connection, 0, request.requestor, 0, reinterpret_cast<const char*>(&refusal));
-            xcb_flush(connection);
+            answer(*reinterpret_cast<xcb_selection_request_event_t*>(event), XCB_ATOM_NONE);
             std::printf("declined\n");
             std::fflush(stdout);
         } else if (type == XCB_SELECTION_REQUEST && manner.empty()) {
@@ -67,15 +72,7 @@ int main(int argc, char* argv[])
             std::printf("%.*s\n", xcb_get_property_value_length(text),
                         static_cast<const char*>(xcb_get_property_value(text)));
             std::free(text);
-            xcb_selection_notify_event_t done{};
-            done.response_type = XCB_SELECTION_NOTIFY;
-            done.time = asked.time;
-            done.requestor = asked.requestor;
-            done.selection = asked.selection;
-            done.target = asked.target;
-            done.property = asked.property;
-            xcb_send_event(connection, 0, asked.requestor, 0, reinterpret_cast<const char*>(&done));
-            xcb_flush(connection);
+            answer(asked, asked.property);
             std::free(event);
             return 0;
         }
