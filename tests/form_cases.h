@@ -49,6 +49,8 @@ public:
     virtual void paste(Control field) = 0;
     virtual void undo(Control field) = 0;
     virtual void click(Control control) = 0;
+    // Enter with the focus on the control.
+    virtual void pressEnter(Control control) = 0;
     // The status timer fires.
     virtual void tick() = 0;
     virtual void setMinimized(bool minimized) = 0;
@@ -140,6 +142,10 @@ inline Step paste(Control field)
 inline Step undo(Control field)
 {
     return act([=](FormDriver& driver, FakeDesktop&) { driver.undo(field); });
+}
+inline Step pressEnter(Control control)
+{
+    return act([=](FormDriver& driver, FakeDesktop&) { driver.pressEnter(control); });
 }
 inline Step click(Control control)
 {
@@ -378,6 +384,28 @@ inline std::vector<FormCase> formCases()
         {"a result takes no paste",
          {click(Control::NowButton), paste(Control::TacticalResult), expectPasteRequests(0),
           expectText(Control::TacticalResult, u"081015dez26")}},
+        {"Enter clicks the button that has the focus, and nothing else",
+         {type(Control::TimeInput, u"16:38"),
+          type(Control::DateInput, u"14.10.2009"),
+          pressEnter(Control::DateInput),
+          expectText(Control::TacticalResult, u""),
+          expectNoMessage(),
+          pressEnter(Control::ToTacticalButton),
+          expectText(Control::TacticalResult, u"141638okt09"),
+          pressEnter(Control::CopyButton),
+          expectClipboard(u"141638okt09"),
+          pressEnter(Control::ClearToTacticalButton),
+          expectText(Control::TacticalResult, u""),
+          pressEnter(Control::NowButton),
+          expectText(Control::TacticalResult, u"081015dez26"),
+          clipboardHolds(u"141638okt2009"),
+          pressEnter(Control::PasteButton),
+          expectText(Control::TacticalInput, u"141638okt2009"),
+          pressEnter(Control::ToNormalButton),
+          expectText(Control::TimeResult, u"16:38"),
+          pressEnter(Control::ClearToNormalButton),
+          expectText(Control::TacticalInput, u""),
+          expectNoMessage()}},
         {"a long paste can be shortened but not lengthened",
          {clipboardHolds(u" 141638 okt 2009 \n"), click(Control::PasteButton), eraseLast(Control::TacticalInput),
           expectText(Control::TacticalInput, u" 141638 okt 2009 "), typeMore(Control::TacticalInput, u"x"),

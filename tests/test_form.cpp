@@ -108,6 +108,12 @@ public:
         else if (control != Control::CopyButton || view->copyEnabled)
             form->click(control);
     }
+    // A button clicks on Enter as on Space; nothing else takes Enter.
+    void pressEnter(Control control) override
+    {
+        if (form::layoutOf(control).kind == form::ControlKind::Button)
+            click(control);
+    }
     void tick() override { form->tick(); }
     void setMinimized(bool minimized) override { form->windowStateChanged(minimized); }
     void blankPanel(StatusPanel panel) override { view->panels[panel].clear(); }

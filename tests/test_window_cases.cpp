@@ -58,6 +58,11 @@ public:
         QTest::keyClick(widget(field), Qt::Key_Backspace);
     }
     void click(Control control) override { QTest::mouseClick(widget(control), Qt::LeftButton, {}, QPoint(5, 5)); }
+    void pressEnter(Control control) override
+    {
+        widget(control)->setFocus();
+        QTest::keyClick(widget(control), Qt::Key_Return);
+    }
     void tick() override
     {
         QSignalSpy ticked(timer(), &QTimer::timeout);

@@ -135,13 +135,14 @@ private slots:
         QVERIFY2(qAbs(offset.x()) <= 3 && qAbs(offset.y()) <= 3, "window is not centred");
     }
 
-    // The fields, the copy button and the options at start are the form's table's.
+    // The fields, the copy button and the options at start are the form's table's. No button is the default:
+    // each takes Enter only while it has the focus.
     void startsWithTheFocusAndNoDefaultButton()
     {
         QCOMPARE(QApplication::focusWidget(), control("toTacticalButton"));
         for (QPushButton* button : window->findChildren<QPushButton*>()) {
-            QVERIFY(!button->isDefault());
-            QVERIFY(!button->autoDefault());
+            QCOMPARE(button->isDefault(), button->hasFocus());
+            QVERIFY(button->autoDefault());
         }
     }
 
@@ -265,7 +266,7 @@ private slots:
         }
     }
 
-    // Every control's name and role as designed. Qt keeps a QLabel static text, so the link is static text here.
+    // Every control's name and role as designed.
     void namesControlsForScreenReaders()
     {
         const std::map<std::string_view, QAccessible::Role> roles{{"push button", QAccessible::Button},
@@ -274,7 +275,7 @@ private slots:
                                                                   {"read-only text", QAccessible::EditableText},
                                                                   {"static text", QAccessible::StaticText},
                                                                   {"grouping", QAccessible::Grouping},
-                                                                  {"link", QAccessible::StaticText},
+                                                                  {"link", QAccessible::Link},
                                                                   {"graphic", QAccessible::Graphic},
                                                                   {"status bar", QAccessible::StatusBar}};
         for (const Placement& designed : kPlacements) {
@@ -293,25 +294,31 @@ private slots:
                  QString::fromUtf8(kDesignedLinkDescription));
     }
 
+    // An input is named by its caption; a result speaks its own name, which a screen reader that follows the
+    // caption would not say.
     void labelsNameTheirFields_data()
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("field");
-        for (const char* field :
-             {"timeInput", "tacticalResult", "dateInput", "timeResult", "tacticalInput", "dateResult"})
-            QTest::newRow(field) << QString(field) + u"Caption"_s << QString(field);
+        QTest::addColumn<bool>("named");
+        for (const char* field : {"timeInput", "dateInput", "tacticalInput"})
+            QTest::newRow(field) << QString(field) + u"Caption"_s << QString(field) << true;
+        for (const char* field : {"tacticalResult", "timeResult", "dateResult"})
+            QTest::newRow(field) << QString(field) + u"Caption"_s << QString(field) << false;
     }
 
     void labelsNameTheirFields()
     {
         QFETCH(QString, label);
         QFETCH(QString, field);
-        QCOMPARE(control<QLabel>(label)->buddy(), control(field));
+        QFETCH(bool, named);
+        QCOMPARE(control<QLabel>(label)->buddy(), named ? control(field) : nullptr);
         // Same row: the label sits level with its field.
         QCOMPARE(control(label)->y(), control(field)->y());
         const auto relations = QAccessible::queryAccessibleInterface(control(field))->relations(QAccessible::Label);
-        QVERIFY(std::any_of(relations.begin(), relations.end(),
-                            [&](const auto& relation) { return relation.first->object() == control(label); }));
+        QCOMPARE(std::any_of(relations.begin(), relations.end(),
+                             [&](const auto& relation) { return relation.first->object() == control(label); }),
+                 named);
     }
 
     // Run at QT_SCALE_FACTOR 1 and 2: the layout keeps its logical size and is drawn with more pixels.

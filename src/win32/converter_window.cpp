@@ -111,6 +111,14 @@ LRESULT ConverterWindow::onMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message) {
     case WM_COMMAND: command(LOWORD(wParam), HIWORD(wParam)); return 0;
+    // The dialog manager's Enter clicks the button it names here: the one that has the focus, or none (IDOK then,
+    // which the window ignores), as in a form whose buttons take Enter and Space alike.
+    case DM_GETDEFID: {
+        const Control focus = controlOf(GetFocus());
+        return focus != Control::None && focus != Control::Window && form::layoutOf(focus).kind == ControlKind::Button
+            ? MAKELRESULT(idOf(focus), DC_HASDEFID)
+            : 0;
+    }
     case WM_TIMER:
         KillTimer(window, wParam);
         if (wParam == kTickTimer) {

@@ -156,6 +156,19 @@ try:
     check(link.get_attribute("target") == "_blank" and link.get_attribute("href") == "http://" + link.text + "/",
           "the link opens the maker's page in a new tab")
 
+    # Enter on a focused button clicks it, Enter in a field clicks nothing.
+    field(browser, "clearToTacticalButton").send_keys(Keys.ENTER)
+    type_into(browser, "timeInput", "16:38")
+    type_into(browser, "dateInput", "14.10.2009")
+    field(browser, "dateInput").send_keys(Keys.ENTER)
+    entered = [field(browser, "tacticalResult").get_attribute("value")]
+    for button, result in [("toTacticalButton", "tacticalResult"), ("clearToNormalButton", "timeResult"),
+                           ("nowButton", "dateInput"), ("clearToTacticalButton", "timeInput")]:
+        field(browser, button).send_keys(Keys.ENTER)
+        entered.append(field(browser, result).get_attribute("value"))
+    check(entered[:3] == ["", "141638okt09", ""] and re.fullmatch(r"\d\d\.\d\d\.\d{4}", entered[3]) and entered[4] == "",
+          f"Enter in a field clicks nothing, on a button clicks it: {entered}")
+
     # Hidden, the page's title is the tactical time; shown again, the title.
     first = browser.current_window_handle
     browser.switch_to.new_window("tab")

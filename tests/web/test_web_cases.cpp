@@ -66,9 +66,10 @@ public:
             value.pop_back();
         edit(field, core::toUtf8(value));
     }
-    // The browser pastes into its fields itself: those cases are left out below.
+    // The browser pastes into its fields, and clicks a button on Enter, itself: those cases are left out below.
     void paste(Control) override {}
     void undo(Control) override {}
+    void pressEnter(Control) override {}
     void click(Control control) override { element(control).call<void>("click"); }
     void tick() override
     {
@@ -129,7 +130,7 @@ private:
 
 // Cases of what the browser does itself, which the end-to-end test covers: it opens the link in a new tab and
 // cannot fail to; a text field keeps no line break of a pasted text; it pastes into a field itself, asking the
-// clipboard without waiting for it.
+// clipboard without waiting for it; a button takes Enter.
 const std::set<std::string> kDoneByTheBrowser{
     "the link opens the web page",
     "a failing browser is reported once per click",
@@ -139,6 +140,7 @@ const std::set<std::string> kDoneByTheBrowser{
     "Ctrl+V waits for the clipboard; a silent one leaves the field and says so",
     "a pasted text that comes after the user typed on or moved away is dropped",
     "a result takes no paste",
+    "Enter clicks the button that has the focus, and nothing else",
 };
 
 }  // namespace

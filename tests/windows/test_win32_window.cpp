@@ -132,6 +132,14 @@ public:
         settle(window.get());
     }
     void eraseLast(Control field) override { typeMore(field, u"\b"); }
+    // Through the dialog manager, as the program's own loop hands on every key.
+    void pressEnter(Control control) override
+    {
+        SetFocus(box(control));
+        MSG enter{box(control), WM_KEYDOWN, VK_RETURN, 0, 0, {}};
+        window->dispatch(enter);
+        settle(window.get());
+    }
     // Ctrl+V and Ctrl+Z as the edit control hears them.
     void paste(Control field) override
     {

@@ -23,11 +23,15 @@ using form::Control;
 namespace {
 
 // A plain top-level widget is a "filler" to screen readers; this one is announced as a window, named by its
-// caption.
+// caption. A label is static text to them; the maker's link is a link, named by its address.
 QAccessibleInterface* windowAccessible(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("ConverterWindow") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("ConverterWindow"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String("LinkLabel"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Link);
     return nullptr;
 }
 

@@ -27,14 +27,22 @@ QFont sansSerif(int pointSize)
     return font;
 }
 
+// The maker's link: a label of a class of its own, which the window's accessibility factory makes a link.
+class LinkLabel final : public QLabel {
+    Q_OBJECT
+
+public:
+    using QLabel::QLabel;
+};
+
 QWidget* bareControl(ControlKind kind, const QString& caption, QWidget* container)
 {
     switch (kind) {
     case ControlKind::Frame: return new QGroupBox(caption, container);
     case ControlKind::Button: return new QPushButton(caption, container);
     case ControlKind::TextBox: return new QLineEdit(container);
-    case ControlKind::Label:
-    case ControlKind::Link: return new QLabel(caption, container);
+    case ControlKind::Label: return new QLabel(caption, container);
+    case ControlKind::Link: return new LinkLabel(caption, container);
     case ControlKind::Option: return new QRadioButton(caption, container);
     case ControlKind::Picture: return new QLabel(container);
     case ControlKind::StatusBar: return new StatusBar(container);
@@ -59,9 +67,10 @@ void ConverterWindow::createControls()
     controls.at(static_cast<std::size_t>(Control::Window)) = this;
     for (const form::ControlLayout& row : form::kControls)
         controls.at(static_cast<std::size_t>(row.control)) = createControl(row);
-    // Each caption names its field, to screen readers too.
+    // Each caption names its input, to screen readers too. A result keeps its own name ("taktische Zeit
+    // (Ergebnis)"): Orca says the caption of a field tied to one instead, and the result would sound like the input.
     for (const form::ControlLayout& row : form::kControls) {
-        if (row.labelled != Control::None)
+        if (row.labelled != Control::None && !(form::layoutOf(row.labelled).settings & form::kReadOnly))
             control<QLabel>(row.control)->setBuddy(control(row.labelled));
     }
 
@@ -94,6 +103,10 @@ QWidget* ConverterWindow::createControl(const form::ControlLayout& row)
     switch (row.kind) {
     case ControlKind::TextBox:
         widget->installEventFilter(this);
+        // Qt 6.4 reports a field's first cursor move after its focus has come, and Orca 43 takes that move for the
+        // focus and says nothing; setting the limit moves the cursor once now, so every field speaks on its
+        // first visit.
+        static_cast<QLineEdit*>(widget)->setMaxLength(static_cast<QLineEdit*>(widget)->maxLength());
         if (row.settings & form::kReadOnly) {
             static_cast<QLineEdit*>(widget)->setReadOnly(true);
             // The text can still be selected and copied, so the box keeps the text cursor.
@@ -118,8 +131,9 @@ QWidget* ConverterWindow::createControl(const form::ControlLayout& row)
         break;
     }
     case ControlKind::StatusBar: createStatusBar(static_cast<StatusBar*>(widget)); break;
-    case ControlKind::Frame:
-    case ControlKind::Button: break;
+    // Enter, as Space, clicks the button that has the focus; outside a dialog Qt's button takes Space alone.
+    case ControlKind::Button: static_cast<QPushButton*>(widget)->setAutoDefault(true); break;
+    case ControlKind::Frame: break;
     }
     return widget;
 }
@@ -159,3 +173,5 @@ void ConverterWindow::keepOptionTabStopAtSelected()
     update();
     connect(control<QRadioButton>(form::kMonthOptions.front()), &QRadioButton::toggled, this, update);
 }
+
+#include "converter_window_layout.moc"
