@@ -36,21 +36,22 @@ test: configure
 ifneq ($(WINDOWS),0)
 	$(MAKE) windows
 	cd $(WINDOWS_BUILD) && ctest --output-on-failure
+	cd $(WINDOWS_BUILD_32) && ctest --output-on-failure
 endif
 ifneq ($(WEB),0)
 	$(MAKE) web
 	cd $(WEB_BUILD) && ctest --output-on-failure
 endif
 
-# Static, stripped, imports only Windows' own DLLs. The 32-bit program is built and checked, not run: no 32-bit
-# Wine can be had here.
+# Static, stripped, imports only Windows' own DLLs. The 32-bit program is tested as the 64-bit one is, under the
+# 32-bit Wine beside the 64-bit one; it comes in a zip, without an installer.
 windows:
 	@scripts/install-dependencies windows
 	cmake -S . -B $(WINDOWS_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DCMAKE_BUILD_TYPE=Release \
 		$(WINDOWS_CMAKE_ARGS) >/dev/null
 	cmake --build $(WINDOWS_BUILD) -j$(JOBS)
 	cmake -S . -B $(WINDOWS_BUILD_32) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake -DCMAKE_BUILD_TYPE=Release \
-		-DTAKTZEIT_TESTS=OFF $(WINDOWS_CMAKE_ARGS) >/dev/null
+		-DTAKTZEIT_TESTS=ON $(WINDOWS_CMAKE_ARGS) >/dev/null
 	cmake --build $(WINDOWS_BUILD_32) -j$(JOBS)
 	@tests/windows/check_program.sh $(WINDOWS_BUILD)/taktzeit.exe pei-x86-64 windows
 	@tests/windows/check_program.sh $(WINDOWS_BUILD)/taktzeit.com pei-x86-64 console

@@ -3,8 +3,9 @@
 # would: the window's place and size, the Tab key, both conversions, a date-time group in German local time,
 # copy and paste through the clipboard, a clipboard owner that never answers, a copy into a clipboard that
 # another program holds open, the caption while minimized, closing
-# it, typing with --tippen, and the installer installing it with two Start-menu shortcuts and removing it again.
-# Usage: tests/windows/e2e.sh PROGRAM SILENT_OWNER MSI   (WINEPREFIX names the prefix, made on first use)
+# it, typing with --tippen, and the installer installing it with two Start-menu shortcuts and removing it again
+# (the 32-bit program, which comes in a zip only, without the installer).
+# Usage: tests/windows/e2e.sh PROGRAM SILENT_OWNER [MSI]   (WINEPREFIX names the prefix, made on first use)
 set -euo pipefail
 if [ -z "${TAKTZEIT_E2E_DISPLAY:-}" ]; then
     exec env TAKTZEIT_E2E_DISPLAY=1 "$(dirname "$0")/../e2e/private_display.sh" "$0" "$@"
@@ -12,7 +13,7 @@ fi
 here=$(cd "$(dirname "$0")" && pwd)
 program=$1
 silent_owner=$2
-msi=$3
+msi=${3:-}
 source "$here/../e2e/desktop.sh"
 source "$here/wine.sh"
 # A computer set to Germany.
@@ -133,6 +134,7 @@ wait_for "the window started by taktzeit.com" xdotool search --onlyvisible --nam
 WINDOW=$(xdotool search --onlyvisible --name "^${TITLE}\$" | head -n 1)
 close_window
 echo "ok: taktzeit.com without options started the window and ended with 0"
+[ -n "$msi" ] || exit 0
 
 installed="$WINEPREFIX/drive_c/Program Files/taktzeit"
 shortcuts() {

@@ -314,6 +314,16 @@ std::string firstOf(const std::vector<std::string>& failures)
 }
 
 // The window against the design at the screen's dpi, its hints on the fields, and the keyboard order from the
+// Windows calls back with its own convention (stdcall on 32-bit Windows), which a lambda does not have.
+BOOL CALLBACK findTooltip(HWND found, LPARAM result)
+{
+    wchar_t name[64] = {};
+    GetClassNameW(found, name, 64);
+    if (lstrcmpiW(name, TOOLTIPS_CLASSW) == 0)
+        *reinterpret_cast<HWND*>(result) = found;
+    return TRUE;
+}
+
 // first focus, read from the dialog manager and walked with the Tab key.
 std::string layoutFailure()
 {
@@ -326,16 +336,7 @@ std::string layoutFailure()
     // The hints come once the window has been painted, which a loaded machine may take a moment for.
     const auto hinted = [] {
         HWND tooltip = nullptr;
-        EnumThreadWindows(
-            GetCurrentThreadId(),
-            [](HWND found, LPARAM result) {
-                wchar_t name[64] = {};
-                GetClassNameW(found, name, 64);
-                if (lstrcmpiW(name, TOOLTIPS_CLASSW) == 0)
-                    *reinterpret_cast<HWND*>(result) = found;
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&tooltip));
+        EnumThreadWindows(GetCurrentThreadId(), findTooltip, reinterpret_cast<LPARAM>(&tooltip));
         std::string names;
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof(tool);
@@ -649,19 +650,20 @@ std::string commandLineFailure()
     return refused == 2 ? std::string() : "a usage error ended with " + std::to_string(refused);
 }
 
+// A hook of Windows' calling convention too.
+int windowsMade = 0;
+LRESULT CALLBACK refuseThirdWindow(int code, WPARAM wParam, LPARAM lParam)
+{
+    return code == HCBT_CREATEWND && ++windowsMade == 3 ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 // A control that Windows refuses to make ends the window with Windows' reason, and leaves no window behind.
 std::string creationFailure()
 {
     FakeDesktop desktop;
     FakeWindowDesktop windowDesktop(desktop);
-    static int made = 0;
-    made = 0;
-    HHOOK refuseThird = SetWindowsHookExW(
-        WH_CBT,
-        [](int code, WPARAM wParam, LPARAM lParam) -> LRESULT {
-            return code == HCBT_CREATEWND && ++made == 3 ? 1 : CallNextHookEx(nullptr, code, wParam, lParam);
-        },
-        nullptr, GetCurrentThreadId());
+    windowsMade = 0;
+    HHOOK refuseThird = SetWindowsHookExW(WH_CBT, refuseThirdWindow, nullptr, GetCurrentThreadId());
     std::string failure = "the window was made";
     try {
         win32::ConverterWindow window(desktop, windowDesktop);
