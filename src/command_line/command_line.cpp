@@ -100,7 +100,7 @@ const Option* optionOf(std::u16string_view argument)
     return option == kOptions.end() ? nullptr : &*option;
 }
 
-// The present as written, or the message where local time has no letter for it.
+// The present as written; nothing where local time has no letter for it.
 std::optional<std::u16string> present(const core::Writing& writing, const core::Clock& clock)
 {
     return core::writeMoment(std::chrono::floor<std::chrono::seconds>(clock.now()), writing, clock);
