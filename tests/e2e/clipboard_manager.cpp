@@ -33,7 +33,8 @@ void answer(const xcb_selection_request_event_t& request, xcb_atom_t property)
     notify.target = request.target;
     notify.property = property;
     xcb_send_event(connection, 0, request.requestor, 0, reinterpret_cast<const char*>(&notify));
-    xcb_flush(connection);
+    // A round trip: the server has sent the answer on before the manager may end.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 }  // namespace
