@@ -13,14 +13,6 @@
 
 namespace {
 
-using namespace std::chrono_literals;
-
-// Input methods (IBus) may put a quickly typed non-ASCII character after the next one.
-constexpr auto kInputMethodPause = 20ms;
-// Time for the window's toolkit to take the keys before a spare key goes back to no character: Xlib reads a
-// changed map only when it looks a key up.
-constexpr auto kMappingPause = 250ms;
-
 struct KeymapFree {
     void operator()(XkbDescPtr keymap) const { XkbFreeKeyboard(keymap, 0, True); }
 };
@@ -31,16 +23,33 @@ Keymap keymapOf(Display* display)
     return Keymap(XkbGetMap(display, XkbKeyTypesMask | XkbKeySymsMask, XkbUseCoreKbd));
 }
 
-// The level a key gives under the modifiers, by its key type (Shift, Caps Lock, Num Lock as the map says).
-int levelOf(XkbDescPtr keymap, KeyCode code, int group, unsigned modifiers)
+KeyType typeOf(const XkbKeyTypeRec& type)
 {
-    const XkbKeyTypePtr type = XkbKeyKeyType(keymap, code, group);
-    const unsigned active = modifiers & type->mods.mask;
-    for (int i = 0; i < type->map_count; ++i) {
-        if (type->map[i].active && type->map[i].mods.mask == active)
-            return type->map[i].level;
+    KeyType read{type.mods.mask, {}};
+    for (int i = 0; i < type.map_count; ++i) {
+        if (type.map[i].active)
+            read.levels.emplace_back(type.map[i].mods.mask, type.map[i].level);
     }
-    return 0;
+    return read;
+}
+
+// The server's map as typing reads it.
+KeyMap keyMapOf(Display* display, XkbDescPtr keymap)
+{
+    KeyMap map{keymap->min_key_code,
+               {},
+               typeOf(keymap->map->types[XkbAlphabeticIndex]),
+               typeOf(keymap->map->types[XkbOneLevelIndex]),
+               XKeysymToKeycode(display, XK_Shift_L)};
+    for (int code = keymap->min_key_code; code <= keymap->max_key_code; ++code) {
+        auto& groups = map.keys.emplace_back();
+        for (int group = 0; group < XkbKeyNumGroups(keymap, code); ++group) {
+            KeyGroup& read = groups.emplace_back(KeyGroup{typeOf(*XkbKeyKeyType(keymap, code, group)), {}});
+            for (int level = 0; level < XkbKeyGroupWidth(keymap, code, group); ++level)
+                read.symbols.push_back(XkbKeySymEntry(keymap, code, level, group));
+        }
+    }
+    return map;
 }
 
 // Whether an X request that may be refused is in a check, and whether it was refused.
@@ -74,11 +83,6 @@ bool succeeds(Display* display, Requests requests)
     return made && !refused;
 }
 
-KeySym symbolOf(char16_t character)
-{
-    return character < 0x100 ? KeySym(character) : KeySym(0x01000000 | character);
-}
-
 }  // namespace
 
 X11Keyboard::X11Keyboard(Display* display)
@@ -99,12 +103,6 @@ void X11Keyboard::pause(std::chrono::milliseconds duration)
 
 X11Keyboard::~X11Keyboard()
 {
-    if (!spareKeys.empty()) {
-        XSync(display, False);
-        std::this_thread::sleep_for(kMappingPause);
-        for (const auto& [symbol, code] : spareKeys)
-            setSpareKey(code, NoSymbol);
-    }
     XCloseDisplay(display);
 }
 
@@ -175,26 +173,14 @@ bool X11Keyboard::canTypeHere()
     return false;
 }
 
-std::optional<X11Keyboard::Key> X11Keyboard::keyFor(KeySym symbol) const
+std::optional<std::vector<KeyEvent>> X11Keyboard::keyEvents(std::u16string_view text) const
 {
     const Keymap keymap = keymapOf(display);
     XkbStateRec state{};
     if (!keymap || XkbGetState(display, XkbUseCoreKbd, &state) != Success)
         return std::nullopt;
-    const unsigned held = state.locked_mods | state.latched_mods;
-    for (int code = keymap->min_key_code; code <= keymap->max_key_code; ++code) {
-        const int groups = XkbKeyNumGroups(keymap.get(), code);
-        if (groups == 0)
-            continue;
-        const int group = state.group % groups;
-        for (const bool shifted : {false, true}) {
-            const int level = levelOf(keymap.get(), KeyCode(code), group, held | (shifted ? ShiftMask : 0));
-            if (level < XkbKeyGroupWidth(keymap.get(), code, group)
-                && XkbKeySymEntry(keymap.get(), code, level, group) == symbol)
-                return Key{KeyCode(code), shifted};
-        }
-    }
-    return std::nullopt;
+    return keyEventsFor(text, keyMapOf(display, keymap.get()),
+                        KeyboardState{state.group, static_cast<unsigned>(state.locked_mods | state.latched_mods)});
 }
 
 // Gives the key the character and its capital in one group that every layout falls back to, as a letter of
@@ -226,60 +212,42 @@ bool X11Keyboard::setSpareKey(KeyCode code, KeySym symbol)
     return succeeds(display, throughXkb) || succeeds(display, throughCoreProtocol);
 }
 
-std::optional<X11Keyboard::Key> X11Keyboard::spareKeyFor(KeySym symbol)
-{
-    if (!spareKeys.contains(symbol)) {
-        const Keymap keymap = keymapOf(display);
-        if (!keymap)
-            return std::nullopt;
-        KeyCode spare = 0;
-        for (int code = keymap->max_key_code; code >= keymap->min_key_code && !spare; --code) {
-            if (XkbKeyNumGroups(keymap.get(), code) == 0
-                && std::none_of(spareKeys.begin(), spareKeys.end(),
-                                [&](const auto& used) { return used.second == code; }))
-                spare = KeyCode(code);
-        }
-        if (!spare || !setSpareKey(spare, symbol))
-            return std::nullopt;
-        spareKeys[symbol] = spare;
-    }
-    return keyFor(symbol);
-}
-
-void X11Keyboard::press(const Key& key) const
-{
-    const KeyCode shift = XKeysymToKeycode(display, XK_Shift_L);
-    if (key.shifted)
-        XTestFakeKeyEvent(display, shift, True, CurrentTime);
-    XTestFakeKeyEvent(display, key.code, True, CurrentTime);
-    XTestFakeKeyEvent(display, key.code, False, CurrentTime);
-    if (key.shifted)
-        XTestFakeKeyEvent(display, shift, False, CurrentTime);
-    XSync(display, False);
-}
-
-// Every key is found, and spare keys mapped, before the first is pressed: a program that reads the key map
-// only at its first key then reads it whole, with the spare keys in it.
+// Each character is typed only while the window typed into has the focus; a spare key is given back whatever
+// became of the typing.
 bool X11Keyboard::type(std::u16string_view text)
 {
-    std::vector<Key> keys;
-    for (const char16_t character : text) {
-        auto key = keyFor(symbolOf(character));
-        if (!key)
-            key = spareKeyFor(symbolOf(character));
-        if (!key)
-            return false;
-        keys.push_back(*key);
+    const auto events = keyEvents(text);
+    bool typing = events.has_value();
+    int down = 0;
+    for (const KeyEvent& event : events.value_or(std::vector<KeyEvent>{})) {
+        switch (event.kind) {
+        case KeyEvent::Kind::Map:
+            if (event.symbol == NoSymbol)
+                setSpareKey(event.code, NoSymbol);
+            else
+                typing = typing && setSpareKey(event.code, event.symbol);
+            break;
+        case KeyEvent::Kind::Press:
+            typing = typing && (down > 0 || focused() == focus);
+            if (typing) {
+                XTestFakeKeyEvent(display, event.code, True, CurrentTime);
+                ++down;
+            }
+            break;
+        case KeyEvent::Kind::Release:
+            if (typing) {
+                XTestFakeKeyEvent(display, event.code, False, CurrentTime);
+                if (--down == 0)
+                    XSync(display, False);
+            }
+            break;
+        case KeyEvent::Kind::Pause:
+            if (typing) {
+                XSync(display, False);
+                std::this_thread::sleep_for(event.pause);
+            }
+            break;
+        }
     }
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        if (focused() != focus)
-            return false;
-        const bool ascii = text[i] < 0x80;
-        if (!ascii)
-            std::this_thread::sleep_for(kInputMethodPause);
-        press(keys[i]);
-        if (!ascii)
-            std::this_thread::sleep_for(kInputMethodPause);
-    }
-    return true;
+    return typing;
 }

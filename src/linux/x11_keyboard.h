@@ -1,13 +1,14 @@
 #pragma once
 
 #include "command_line.h"
+#include "key_events.h"
 #include "typist_lock.h"
 
 #include <X11/Xlib.h>
 
-#include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 // Types into the window that has the X keyboard focus through the XTEST extension, as the user's own keys
 // would: each character on a key of the active layout with the Shift it needs under the locked modifiers
@@ -29,21 +30,14 @@ public:
     std::chrono::steady_clock::time_point now() override;
     void pause(std::chrono::milliseconds duration) override;
 
-private:
-    struct Key {
-        KeyCode code = 0;
-        bool shifted = false;
-    };
+    // The events that type the text on the keyboard map and in the state of this moment.
+    std::optional<std::vector<KeyEvent>> keyEvents(std::u16string_view text) const;
 
+private:
     Window focused() const;
-    // The key that gives the character in the active layout under the locked modifiers, if any.
-    std::optional<Key> keyFor(KeySym symbol) const;
-    std::optional<Key> spareKeyFor(KeySym symbol);
     bool setSpareKey(KeyCode code, KeySym symbol);
-    void press(const Key& key) const;
 
     Display* display;
     TypistLock typist;
     Window focus = None;
-    std::map<KeySym, KeyCode> spareKeys;
 };
