@@ -36,3 +36,11 @@ expect UTC 1 "" --normal $'\xc0\xb141638okt09'
 expect UTC 1 "" --normal $'\xe0\x80\xb141638okt09'
 expect UTC 1 "" --normal $'\xf0\x80\x80\xb141638okt09'
 expect UTC 1 "" --taktisch 16$'\xc0\xba'38 14.10.2009
+
+# Its helpers, found by their names: the clipboard's, which finds no display at this one, and the typist's,
+# which loads X11.
+said=$(DISPLAY=:65000 DBUS_SESSION_BUS_ADDRESS=disabled: "$program" --kopieren 2>&1) || true
+[ "$said" = "Die Zwischenablage ist nicht erreichbar." ] || { echo "FAIL: taktzeit --kopieren said '$said'"; exit 1; }
+loaded=$( (LD_DEBUG=libs "$program" --tippen 2>&1 >/dev/null || true) | sed -n 's/.*calling init: //p' | tr '\n' ' ')
+[[ "$loaded" == *libX11* ]] || { echo "FAIL: taktzeit --tippen loads $loaded, not taktzeit-keyboard"; exit 1; }
+echo "ok: taktzeit finds taktzeit-clipboard and taktzeit-keyboard"

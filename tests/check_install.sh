@@ -12,6 +12,9 @@ appstreamcli validate --no-net --explain "$root"/usr/share/metainfo/*.metainfo.x
 test -x "$root/usr/bin/taktzeit"
 for helper in window clipboard keyboard; do test -x "$root/usr/libexec/taktzeit/taktzeit-$helper"; done
 [ "$(grep -c '^Exec=taktzeit --kopieren' "$root"/usr/share/applications/*.desktop)" = 2 ]
+[ "$(sed -n '/^Name=.* in UTC /,/^Exec=/s/^Exec=//p' "$root"/usr/share/applications/*.desktop)" = "taktzeit --kopieren --zone=Z" ]
+# Installed, the program finds its helpers and answers as in the build.
+env -u DISPLAY -u WAYLAND_DISPLAY "$(dirname "$0")/check_command_line.sh" "$root/usr/bin/taktzeit" >/dev/null
 # bash loads a completion by the command's own name.
 test -s "$root/usr/share/bash-completion/completions/taktzeit"
 for size in 16 22 24 32 48 64 128 256; do

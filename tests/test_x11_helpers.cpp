@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <map>
 #include <memory>
@@ -200,6 +201,12 @@ private slots:
         X11ClipboardOwner owner("141638m\xc3\xa4r09");
         QVERIFY(owner.own());
         auto served = std::async(std::launch::async, [&] { owner.serve(); });
+        // Taken at the end however the test ends, so that the owner's thread ends too.
+        const auto takeClipboard = [&] {
+            XSetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False), None, CurrentTime);
+            XSync(display, False);
+        };
+        const std::unique_ptr<void, std::function<void(void*)>> taken(&owner, [&](void*) { takeClipboard(); });
         const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> reader(xcb_connect(nullptr, nullptr),
                                                                                   &xcb_disconnect);
         xcb_connection_t* connection = reader.get();
@@ -218,8 +225,7 @@ private slots:
         QCOMPARE(latin1->second, "141638m\xe4r09"_ba);
         QCOMPARE(converted(connection, atom("UTF8_STRING"), ownedSince)->second, "141638m\xc3\xa4r09"_ba);
         QVERIFY(!converted(connection, atom("UTF8_STRING"), ownedSince - 1));
-        XSetSelectionOwner(display, XInternAtom(display, "CLIPBOARD", False), None, CurrentTime);
-        XSync(display, False);
+        takeClipboard();
         QCOMPARE(served.wait_for(std::chrono::seconds(5)), std::future_status::ready);
     }
 

@@ -3,7 +3,6 @@
 #include "handles.h"
 
 #include <commctrl.h>
-#include <oleacc.h>
 
 namespace win32 {
 namespace {
@@ -194,7 +193,7 @@ LRESULT CALLBACK controlProcedure(HWND control, UINT message, WPARAM wParam, LPA
         if (accessibility.ok()
             && SUCCEEDED(accessibility.createStandard(control, OBJID_CLIENT, __uuidof(IAccessible),
                                                       reinterpret_cast<void**>(&standard)))) {
-            auto* object = new ControlAccessible(standard, *reinterpret_cast<const form::ControlLayout*>(rowData));
+            IAccessible* object = accessibleFor(standard, *reinterpret_cast<const form::ControlLayout*>(rowData));
             const LRESULT result = accessibility.resultFromObject(__uuidof(IAccessible), wParam, object);
             object->Release();
             return result;
@@ -206,6 +205,11 @@ LRESULT CALLBACK controlProcedure(HWND control, UINT message, WPARAM wParam, LPA
 }
 
 }  // namespace
+
+IAccessible* accessibleFor(IAccessible* standard, const form::ControlLayout& row)
+{
+    return new ControlAccessible(standard, row);
+}
 
 bool makeAccessible(HWND control, const form::ControlLayout& row)
 {

@@ -4,8 +4,6 @@
 #include "texts.h"
 #include "wide_text.h"
 
-#include <shellapi.h>
-
 #include <chrono>
 
 namespace win32 {
@@ -30,7 +28,12 @@ LRESULT CALLBACK balloonProcedure(HWND window, UINT message, WPARAM wParam, LPAR
 
 void notifyOnDesktop(std::u16string_view text)
 {
-    static const auto notifyIcon = systemFunction<decltype(Shell_NotifyIconW)>(L"shell32.dll", "Shell_NotifyIconW");
+    static const auto shell = systemFunction<decltype(Shell_NotifyIconW)>(L"shell32.dll", "Shell_NotifyIconW");
+    notifyOnDesktop(text, shell);
+}
+
+void notifyOnDesktop(std::u16string_view text, NotifyIcon notifyIcon)
+{
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = balloonProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);

@@ -41,6 +41,12 @@ int answerOnConsole(const command_line::Request& request)
     return answered(request, output);
 }
 
+bool answeredWithoutWindow(const command_line::Request& request)
+{
+    using command_line::Does;
+    return request.does == Does::Copy || request.does == Does::Type || request.does == Does::Misuse;
+}
+
 int answerWithoutConsole(const command_line::Request& request)
 {
     WindowlessOutput output;

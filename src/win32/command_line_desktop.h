@@ -17,5 +17,9 @@ private:
 // taktzeit.com's answer to a request, on its console or wherever its streams lead: the exit status.
 int answerOnConsole(const command_line::Request& request);
 
+// Whether taktzeit.exe answers without its window: what a shortcut starts is done without one, and without a
+// console that would flash up; so is a misuse of the command line told, where a window would not say why it opened.
+bool answeredWithoutWindow(const command_line::Request& request);
+
 // taktzeit.exe's answer to what a shortcut starts, without a console: the exit status.
 int answerWithoutConsole(const command_line::Request& request);

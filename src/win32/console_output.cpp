@@ -1,6 +1,5 @@
 #include "console_output.h"
 
-#include "balloon.h"
 #include "text.h"
 #include "texts.h"
 #include "wide_text.h"
@@ -39,14 +38,19 @@ void ConsoleOutput::notify(std::u16string_view message)
     win32::notifyOnDesktop(message);
 }
 
+void WindowlessOutput::messageBox(std::u16string_view text)
+{
+    MessageBoxW(nullptr, wide(text).c_str(), wide(texts::kTitle).c_str(), MB_OK | MB_ICONINFORMATION);
+}
+
 void WindowlessOutput::writeErrors(std::u16string_view text)
 {
     if (!notified)
-        MessageBoxW(nullptr, wide(text).c_str(), wide(texts::kTitle).c_str(), MB_OK | MB_ICONINFORMATION);
+        box(text);
 }
 
 void WindowlessOutput::notify(std::u16string_view message)
 {
-    win32::notifyOnDesktop(message);
+    balloon(message);
     notified = true;
 }

@@ -62,17 +62,17 @@ bool ownedByThisUser(HANDLE object)
     return same;
 }
 
-// Whether the window belongs to a process of higher integrity than this one; one that cannot even be asked is.
-bool runsWithHigherRights(HWND window)
+// The integrity level of the window's process, or none where the process cannot even be asked.
+std::optional<DWORD> windowIntegrity(HWND window)
 {
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
     const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
     if (!process)
-        return true;
+        return std::nullopt;
     const DWORD theirs = integrityOf(process);
     CloseHandle(process);
-    return theirs > integrityOf(GetCurrentProcess());
+    return theirs;
 }
 
 // An open menu holds the keyboard, as a moved or sized window does.
@@ -85,6 +85,27 @@ bool menuOpen(HWND window)
 }
 
 }  // namespace
+
+std::vector<INPUT> keyEventsFor(std::u16string_view text)
+{
+    std::vector<INPUT> keys;
+    for (const char16_t character : text) {
+        for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
+            INPUT key{};
+            key.type = INPUT_KEYBOARD;
+            key.ki.wScan = character;
+            key.ki.dwFlags = KEYEVENTF_UNICODE | up;
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+// A level that cannot be read (0) is taken as the lowest, as Windows takes it.
+bool inputReaches(std::optional<DWORD> theirs, DWORD ours)
+{
+    return theirs && *theirs <= ours;
+}
 
 Keyboard::~Keyboard()
 {
@@ -111,7 +132,7 @@ void Keyboard::unlock()
 bool Keyboard::keysHeld()
 {
     for (int key = 0x08; key <= 0xFE; ++key) {
-        if (GetAsyncKeyState(key) & 0x8000)
+        if (input.keyState(key) & 0x8000)
             return true;
     }
     return false;
@@ -127,23 +148,14 @@ bool Keyboard::grabbed()
 bool Keyboard::canTypeHere()
 {
     foreground = GetForegroundWindow();
-    return foreground && !runsWithHigherRights(foreground);
+    return foreground && inputReaches(windowIntegrity(foreground), integrityOf(GetCurrentProcess()));
 }
 
 bool Keyboard::type(std::u16string_view text)
 {
-    std::vector<INPUT> keys;
-    for (const char16_t character : text) {
-        for (const DWORD up : {DWORD{0}, DWORD{KEYEVENTF_KEYUP}}) {
-            INPUT key{};
-            key.type = INPUT_KEYBOARD;
-            key.ki.wScan = character;
-            key.ki.dwFlags = KEYEVENTF_UNICODE | up;
-            keys.push_back(key);
-        }
-    }
+    std::vector<INPUT> keys = keyEventsFor(text);
     return GetForegroundWindow() == foreground
-        && SendInput(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) == keys.size();
+        && input.send(static_cast<UINT>(keys.size()), keys.data(), sizeof(INPUT)) == keys.size();
 }
 
 std::chrono::steady_clock::time_point Keyboard::now()

@@ -4,15 +4,37 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace win32 {
 
-// Types for taktzeit --tippen into the window in front, as Unicode characters in one SendInput call, so that
-// neither the keyboard map, Caps Lock nor the user's own keys can come between them.
+// The key events that type the text as Unicode characters, each pressed and let go, for one SendInput call, so
+// that neither the keyboard map, Caps Lock nor the user's own keys can come between them.
+std::vector<INPUT> keyEventsFor(std::u16string_view text);
+
+// Whether input reaches a window of the integrity level given (none where it cannot be read): not one of higher
+// rights than this program's, which Windows would drop without a word.
+bool inputReaches(std::optional<DWORD> theirs, DWORD ours);
+
+// Types for taktzeit --tippen into the window in front.
 class Keyboard final : public command_line::Keyboard {
 public:
-    Keyboard() = default;
+    // The desktop's keys and input, which a test stands in for.
+    struct Input {
+        SHORT(WINAPI* keyState)(int);
+        UINT(WINAPI* send)(UINT, LPINPUT, int);
+    };
+
+    Keyboard()
+        : Keyboard(Input{GetAsyncKeyState, SendInput})
+    {
+    }
+    explicit Keyboard(Input input)
+        : input(input)
+    {
+    }
     ~Keyboard() override;
     Keyboard(const Keyboard&) = delete;
     Keyboard& operator=(const Keyboard&) = delete;
@@ -27,6 +49,7 @@ public:
     void pause(std::chrono::milliseconds duration) override;
 
 private:
+    const Input input;
     HANDLE mutex = nullptr;
     HWND foreground = nullptr;
 };

@@ -29,11 +29,8 @@ int failed(const std::system_error& error)
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int showCommand)
 {
-    // What a shortcut starts is done without a window, and without a console that would flash up; so is a misuse
-    // of the command line told, where a window would not say why it opened.
-    using command_line::Does;
     const command_line::Request request = command_line::readArguments(argumentsOf(__argc, __wargv));
-    if (request.does == Does::Copy || request.does == Does::Type || request.does == Does::Misuse)
+    if (answeredWithoutWindow(request))
         return answerWithoutConsole(request);
     INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_STANDARD_CLASSES | ICC_BAR_CLASSES};
     InitCommonControlsEx(&commonControls);

@@ -1,6 +1,7 @@
 // The table of form cases against the page's view in a browser, over the fake desktop, driven through the
 // page's elements with the DOM events a user's input sends. Prints each failure and "N passed, N failed",
 // which tests/web/run_page.py reads from the page.
+#include "designed_form.h"
 #include "form_cases.h"
 #include "text.h"
 #include "web_view.h"
@@ -107,8 +108,11 @@ public:
                 return core::fromUtf8(
                     dialog.call<val>("querySelector", std::string(part))["textContent"].as<std::string>());
             };
+            // The icon as shown: the stop sign, or the information sign.
+            const val shownIcon = val::global("getComputedStyle")(dialog.call<val>("querySelector", std::string("p")),
+                                                                  std::string("::before"));
             taken.push_back(shownMessage(dialog.call<bool>("matches", std::string(":modal")), textOf("h2"), textOf("p"),
-                                         dialog["className"].as<std::string>() == "critical"
+                                         shownIcon["content"].as<std::string>().find("\u26D4") != std::string::npos
                                              ? MessageIcon::Critical
                                              : MessageIcon::Information));
             dialog.call<void>("close");
@@ -143,6 +147,27 @@ const std::set<std::string> kDoneByTheBrowser{
     "Enter clicks the button that has the focus, and nothing else",
 };
 
+// Each caption names its field (a tap on it puts the cursor there), and stands, as the link does, in 12 points.
+std::string labelsFailure()
+{
+    std::string failures;
+    for (const Placement& designed : kPlacements) {
+        const std::string name = designed.name;
+        const bool caption = name.ends_with("Caption");
+        if (!caption && name != "webLink")
+            continue;
+        const val shown = document().call<val>("getElementById", name);
+        const val field = shown["control"];
+        const std::string named = field.isNull() || field.isUndefined() ? "nothing" : field["id"].as<std::string>();
+        if (caption && named != name.substr(0, name.size() - 7))
+            failures += name + " names " + named + "; ";
+        const std::string size = val::global("getComputedStyle")(shown)["fontSize"].as<std::string>();
+        if (size != "16px")
+            failures += name + " is " + size + "; ";
+    }
+    return failures;
+}
+
 }  // namespace
 
 int main()
@@ -155,6 +180,11 @@ int main()
         }
         PageDriver driver;
         tally.report(formCase.name, runCase(formCase, driver));
+    }
+    {
+        FakeDesktop desktop;
+        WebView view(desktop, desktop);
+        tally.report("the captions name their fields, in the labels' font", labelsFailure());
     }
     std::printf("%s\n", tally.summary().c_str());
     document()["body"]["dataset"].set("result", tally.summary());

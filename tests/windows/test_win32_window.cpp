@@ -1,6 +1,9 @@
 // The Windows window under Wine: the table of form cases through its controls, over the fake desktop, and
 // its layout at 96 dpi against the design. Prints each failure and "N passed, N failed".
+#include "accessible.h"
+#include "balloon.h"
 #include "command_line_desktop.h"
+#include "console_output.h"
 #include "converter_window.h"
 #include "form_cases.h"
 #include "look.h"
@@ -11,9 +14,11 @@
 #include <commctrl.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -450,6 +455,15 @@ std::string accessibilityFailure()
         accessible->get_accState(self, &state);
         accessible->get_accDescription(self, &description);
         accessible->Release();
+        // Each object a screen reader is given lets go of Windows' standard one with its own last reference.
+        IAccessible* standard = nullptr;
+        if (SUCCEEDED(CreateStdAccessibleObject(child(window.handle(), controlNamed(designed.name)), OBJID_CLIENT,
+                                                __uuidof(IAccessible), reinterpret_cast<void**>(&standard)))) {
+            standard->AddRef();
+            win32::accessibleFor(standard, form::layoutOf(controlNamed(designed.name)))->Release();
+            if (standard->Release() != 0)
+                failures += std::string(designed.name) + " keeps Windows' standard object; ";
+        }
         const std::string spoken = said(name), described = said(description);
         long wanted = 0;
         for (const auto& [roleName, value] : roles)
@@ -615,6 +629,17 @@ std::string commandLineFailure()
     if (!second.lock())
         return "a lock let go stays taken";
     using command_line::readArguments;
+    const std::pair<std::vector<std::u16string>, bool> windowlessOrNot[] = {{{u"--kopieren"}, true},
+                                                                            {{u"--tippen", u"--englisch"}, true},
+                                                                            {{u"--jetzt", u"--kopieren"}, true},
+                                                                            {{}, false},
+                                                                            {{u"--jetzt"}, false},
+                                                                            {{u"--help"}, false}};
+    for (const auto& [arguments, windowless] : windowlessOrNot) {
+        if (answeredWithoutWindow(readArguments(arguments)) != windowless)
+            return utf8(arguments.empty() ? u"no option" : arguments[0]) + (windowless ? " opens" : " does not open")
+                + " the window";
+    }
     if (const int status = answerWithoutConsole(readArguments(std::vector<std::u16string>{u"--kopieren", u"--zone=Z"}));
         status != 0)
         return "--kopieren ended with " + std::to_string(status);
@@ -648,6 +673,91 @@ std::string commandLineFailure()
     if (printed != 0 || shown != u"050805m\u00e4r09")
         return "a console shows '" + utf8(shown) + "'";
     return refused == 2 ? std::string() : "a usage error ended with " + std::to_string(refused);
+}
+
+// What a test's keyboard finds down, and what it sends; what a test's notification area is asked; what is said.
+std::vector<int> keysDown;
+std::vector<std::vector<INPUT>> sent;
+std::vector<std::pair<DWORD, NOTIFYICONDATAW>> iconCalls;
+std::vector<std::u16string> said;
+
+SHORT WINAPI keyState(int key)
+{
+    return std::find(keysDown.begin(), keysDown.end(), key) == keysDown.end() ? 0 : SHORT(0x8000);
+}
+
+UINT WINAPI send(UINT count, LPINPUT inputs, int)
+{
+    sent.emplace_back(inputs, inputs + count);
+    return count;
+}
+
+// The balloon goes at once, as when it times out.
+BOOL WINAPI notifyIcon(DWORD message, PNOTIFYICONDATAW icon)
+{
+    iconCalls.emplace_back(message, *icon);
+    if (message == NIM_ADD)
+        PostMessageW(icon->hWnd, icon->uCallbackMessage, icon->uID, NIN_BALLOONTIMEOUT);
+    return TRUE;
+}
+
+void sayInBalloon(std::u16string_view text)
+{
+    said.push_back(u"balloon: " + std::u16string(text));
+}
+
+void sayInBox(std::u16string_view text)
+{
+    said.push_back(u"box: " + std::u16string(text));
+}
+
+// Any key of the shortcut still down is seen; the text goes as Unicode key events, each pressed and let go, in
+// one call; input goes only where Windows lets it arrive. What is copied instead is said once, in a balloon whose
+// icon goes with it; a misuse in a message box.
+std::string typingFailure()
+{
+    win32::Keyboard keyboard({keyState, send});
+    for (const int key : {VK_CONTROL, VK_MENU, VK_SHIFT, int('Z'), VK_F12, VK_LWIN}) {
+        keysDown = {key};
+        if (!keyboard.keysHeld())
+            return "the key " + std::to_string(key) + " held is not seen";
+    }
+    keysDown.clear();
+    if (keyboard.keysHeld())
+        return "a key is seen held where none is";
+    const std::u16string text = u"141639m\u00e4r09";
+    keyboard.canTypeHere();
+    if (!keyboard.type(text) || sent.size() != 1 || sent[0].size() != 2 * text.size())
+        return "typed in " + std::to_string(sent.size()) + " calls";
+    for (std::size_t i = 0; i < sent[0].size(); ++i) {
+        const INPUT& event = sent[0][i];
+        if (event.type != INPUT_KEYBOARD || event.ki.wVk != 0 || event.ki.wScan != text[i / 2]
+            || event.ki.dwFlags != (KEYEVENTF_UNICODE | (i % 2 ? KEYEVENTF_KEYUP : 0)))
+            return "the key event " + std::to_string(i) + " is not the character's";
+    }
+    constexpr DWORD low = SECURITY_MANDATORY_LOW_RID, medium = SECURITY_MANDATORY_MEDIUM_RID,
+                    high = SECURITY_MANDATORY_HIGH_RID, system = SECURITY_MANDATORY_SYSTEM_RID;
+    const struct {
+        std::optional<DWORD> theirs;
+        DWORD ours;
+        bool reaches;
+    } levels[] = {{medium, medium, true}, {low, medium, true}, {high, medium, false},        {system, high, false},
+                  {high, high, true},     {0, medium, true},   {std::nullopt, medium, false}};
+    for (const auto& [theirs, ours, reaches] : levels) {
+        if (win32::inputReaches(theirs, ours) != reaches)
+            return "input to level " + std::to_string(theirs.value_or(-1)) + " from " + std::to_string(ours)
+                + (reaches ? " is held back" : " is sent");
+    }
+    win32::notifyOnDesktop(u"said", notifyIcon);
+    if (iconCalls.size() != 2 || iconCalls[0].first != NIM_ADD || iconCalls[1].first != NIM_DELETE
+        || iconCalls[1].second.uID != iconCalls[0].second.uID || std::wstring(iconCalls[0].second.szInfo) != L"said")
+        return "the balloon's icon stays in the notification area";
+    WindowlessOutput copiedInstead(sayInBalloon, sayInBox), misused(sayInBalloon, sayInBox);
+    command_line::answer(command_line::Outcome{0, {}, u"copied\n", true}, copiedInstead);
+    command_line::answer(command_line::Outcome{2, {}, u"usage\n"}, misused);
+    return said == std::vector<std::u16string>{u"balloon: copied", u"box: usage\n"}
+        ? ""
+        : "said " + std::to_string(said.size()) + " times";
 }
 
 // A hook of Windows' calling convention too.
@@ -697,6 +807,7 @@ int main()
         report("the desktop's clipboard and browser", desktopFailure());
         report("a window that cannot be made", creationFailure());
         report("the command line's copy, status and console", commandLineFailure());
+        report("typing and what is said instead", typingFailure());
     }
     std::printf("%s\n", tally.summary().c_str());
     return tally.exitCode();
