@@ -88,46 +88,18 @@ private slots:
         QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QByteArray>("argument");
         QTest::addColumn<bool>("xwayland");
-        QTest::newRow("GNOME on Wayland") << ""_ba
-                                          << "wayland"_ba
-                                          << "wayland-0"_ba
-                                          << ":5"_ba
-                                          << ""_ba << true;
-        QTest::newRow("a Wayland display alone") << ""_ba
-                                                 << ""_ba
-                                                 << "wayland-0"_ba
-                                                 << ":5.0"_ba
-                                                 << ""_ba << true;
-        QTest::newRow("a remote X server") << ""_ba
-                                           << "wayland"_ba
-                                           << ""_ba
-                                           << "host:10.0"_ba
-                                           << ""_ba << true;
-        QTest::newRow("user chose Wayland") << "wayland"_ba
-                                            << "wayland"_ba
-                                            << "wayland-0"_ba
-                                            << ":5"_ba
-                                            << ""_ba << false;
-        QTest::newRow("-platform given") << ""_ba
-                                         << "wayland"_ba
-                                         << "wayland-0"_ba
-                                         << ":5"_ba
-                                         << "-platform"_ba << false;
-        QTest::newRow("no XWayland") << ""_ba
-                                     << "wayland"_ba
-                                     << "wayland-0"_ba
-                                     << ""_ba
-                                     << ""_ba << false;
-        QTest::newRow("X server without socket") << ""_ba
-                                                 << "wayland"_ba
-                                                 << "wayland-0"_ba
-                                                 << ":6"_ba
-                                                 << ""_ba << false;
-        QTest::newRow("an X11 session") << ""_ba
-                                        << "x11"_ba
-                                        << ""_ba
-                                        << ":5"_ba
-                                        << ""_ba << false;
+        const auto row = [](const char* name, QByteArray platform, QByteArray session, QByteArray wayland,
+                            QByteArray display, QByteArray argument, bool xwayland) {
+            QTest::newRow(name) << platform << session << wayland << display << argument << xwayland;
+        };
+        row("GNOME on Wayland", "", "wayland", "wayland-0", ":5", "", true);
+        row("a Wayland display alone", "", "", "wayland-0", ":5.0", "", true);
+        row("a remote X server", "", "wayland", "", "host:10.0", "", true);
+        row("user chose Wayland", "wayland", "wayland", "wayland-0", ":5", "", false);
+        row("-platform given", "", "wayland", "wayland-0", ":5", "-platform", false);
+        row("no XWayland", "", "wayland", "wayland-0", "", "", false);
+        row("X server without socket", "", "wayland", "wayland-0", ":6", "", false);
+        row("an X11 session", "", "x11", "", ":5", "", false);
     }
 
     void prefersXWaylandOnlyWhenNobodyChose()

@@ -101,7 +101,7 @@ std::vector<INPUT> keyEventsFor(std::u16string_view text)
     return keys;
 }
 
-// A level that cannot be read (0) is taken as the lowest, as Windows takes it.
+// A level that cannot be read (0) counts as the lowest.
 bool inputReaches(std::optional<DWORD> theirs, DWORD ours)
 {
     return theirs && *theirs <= ours;

@@ -14,8 +14,8 @@ namespace win32 {
 // that neither the keyboard map, Caps Lock nor the user's own keys can come between them.
 std::vector<INPUT> keyEventsFor(std::u16string_view text);
 
-// Whether input reaches a window of the integrity level given (none where it cannot be read): not one of higher
-// rights than this program's, which Windows would drop without a word.
+// Whether input reaches a window whose process has the integrity level given (none where the process cannot even
+// be asked): not one of higher rights than this program's, which Windows would drop without a word.
 bool inputReaches(std::optional<DWORD> theirs, DWORD ours);
 
 // Types for taktzeit --tippen into the window in front.
