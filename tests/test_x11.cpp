@@ -136,15 +136,13 @@ QString written(const std::optional<std::vector<KeyEvent>>& events)
     const auto name = [](KeyCode code) { return usNames.contains(code) ? usNames[code] : u"spare"_s; };
     QStringList words;
     for (const KeyEvent& event : *events) {
-        switch (event.kind) {
-        case KeyEvent::Kind::Map:
+        if (event.kind == KeyEvent::Kind::Pause)
+            words << u'~' + QString::number(event.pause.count());
+        else if (event.kind == KeyEvent::Kind::Map)
             words << name(event.code) + u'='
                     + (event.symbol == NoSymbol ? u"none"_s : QString::fromLatin1(XKeysymToString(event.symbol)));
-            break;
-        case KeyEvent::Kind::Press: words << u'+' + name(event.code); break;
-        case KeyEvent::Kind::Release: words << u'-' + name(event.code); break;
-        case KeyEvent::Kind::Pause: words << u'~' + QString::number(event.pause.count()); break;
-        }
+        else
+            words << (event.kind == KeyEvent::Kind::Press ? u'+' : u'-') + name(event.code);
     }
     return words.join(u' ');
 }
