@@ -7,6 +7,11 @@
 
 namespace {
 
+KeySym symbolOf(char16_t character)
+{
+    return character < 0x100 ? KeySym(character) : KeySym(0x01000000 | character);
+}
+
 struct Key {
     KeyCode code = 0;
     bool shifted = false;
@@ -56,11 +61,6 @@ std::optional<KeyCode> mapSpareKey(KeySym symbol, KeyMap& map)
 }
 
 }  // namespace
-
-KeySym symbolOf(char16_t character)
-{
-    return character < 0x100 ? KeySym(character) : KeySym(0x01000000 | character);
-}
 
 std::optional<std::vector<KeyEvent>> keyEventsFor(std::u16string_view text, KeyMap map, KeyboardState state)
 {

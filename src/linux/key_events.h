@@ -54,8 +54,7 @@ inline constexpr std::chrono::milliseconds kInputMethodPause{20};
 inline constexpr std::chrono::milliseconds kMappingPause{250};
 
 // The events that type the text under the state: first a spare key mapped for each character that the map does
-// not have, then each character pressed and released, with Shift where its level needs it, a non-ASCII one
-// between pauses; last, after a pause, each spare key given back. Nothing where a character finds no key.
+// not have (a program that reads the map only at the first key then reads it whole), then each character pressed
+// and released, with Shift where its level needs it, a non-ASCII one between pauses; last, after a pause, each
+// spare key given back. Nothing where a character finds no key.
 std::optional<std::vector<KeyEvent>> keyEventsFor(std::u16string_view text, KeyMap map, KeyboardState state);
-
-KeySym symbolOf(char16_t character);
