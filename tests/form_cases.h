@@ -119,42 +119,20 @@ Step act(Action action)
     };
 }
 
-inline Step type(Control field, std::u16string text)
-{
-    return act([=](FormDriver& driver, FakeDesktop&) { driver.type(field, text); });
-}
-inline Step fill(Control field, std::u16string text)
-{
-    return act([=](FormDriver& driver, FakeDesktop&) { driver.fill(field, text); });
-}
-inline Step typeMore(Control field, std::u16string text)
-{
-    return act([=](FormDriver& driver, FakeDesktop&) { driver.typeMore(field, text); });
-}
-inline Step eraseLast(Control field)
-{
-    return act([=](FormDriver& driver, FakeDesktop&) { driver.eraseLast(field); });
-}
-inline Step paste(Control field)
-{
-    return act([=](FormDriver& driver, FakeDesktop&) { driver.paste(field); });
-}
-inline Step undo(Control field)
-{
-    return act([=](FormDriver& driver, FakeDesktop&) { driver.undo(field); });
-}
-inline Step pressEnter(Control control)
-{
-    return act([=](FormDriver& driver, FakeDesktop&) { driver.pressEnter(control); });
-}
-inline Step click(Control control)
-{
-    return act([=](FormDriver& driver, FakeDesktop&) { driver.click(control); });
-}
-inline Step tick()
-{
-    return act([](FormDriver& driver, FakeDesktop&) { driver.tick(); });
-}
+// A step that calls the driver's own function with what the case gives it, kept until the step is taken.
+template <auto function>
+inline constexpr auto byDriver =
+    [](auto... arguments) { return act([=](FormDriver& driver, FakeDesktop&) { (driver.*function)(arguments...); }); };
+inline constexpr auto type = byDriver<&FormDriver::type>;
+inline constexpr auto fill = byDriver<&FormDriver::fill>;
+inline constexpr auto typeMore = byDriver<&FormDriver::typeMore>;
+inline constexpr auto eraseLast = byDriver<&FormDriver::eraseLast>;
+inline constexpr auto paste = byDriver<&FormDriver::paste>;
+inline constexpr auto undo = byDriver<&FormDriver::undo>;
+inline constexpr auto pressEnter = byDriver<&FormDriver::pressEnter>;
+inline constexpr auto click = byDriver<&FormDriver::click>;
+inline constexpr auto tick = byDriver<&FormDriver::tick>;
+inline constexpr auto blankPanel = byDriver<&FormDriver::blankPanel>;
 inline Step minimize()
 {
     return act([](FormDriver& driver, FakeDesktop&) { driver.setMinimized(true); });
@@ -162,10 +140,6 @@ inline Step minimize()
 inline Step restore()
 {
     return act([](FormDriver& driver, FakeDesktop&) { driver.setMinimized(false); });
-}
-inline Step blankPanel(StatusPanel panel)
-{
-    return act([=](FormDriver& driver, FakeDesktop&) { driver.blankPanel(panel); });
 }
 // The clock stands at the local moment from now on, its readings counted afresh.
 inline Step clockAt(core::Moment moment)

@@ -53,6 +53,17 @@ window_manager_ready() {
     xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
 }
 
+# A runtime folder and a D-Bus session bus of the test's own, ended by process id.
+start_session_bus() {
+    export XDG_RUNTIME_DIR=$scratch/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" &
+    started_pids+=($!)
+    wait_for "the session bus" test -s "$scratch/bus"
+    DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
+    export DBUS_SESSION_BUS_ADDRESS
+}
+
 # A window manager that starts before the X server answers gives up at once, and on a loaded machine one has
 # been seen failing to open a display that answered: it is started again when it gives up.
 start_desktop() {

@@ -8,15 +8,11 @@ here=$(dirname "$0")
 program=$1
 source "$here/desktop.sh"
 
-export HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
+export HOME=$scratch/home
 mkdir -p "$HOME/.config/speech-dispatcher"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 printf 'AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\nAudioOutputMethod "null"\n' \
     >"$HOME/.config/speech-dispatcher/speechd.conf"
-dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" &
-started_pids+=($!)
-wait_for "the session bus" test -s "$scratch/bus"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
+start_session_bus
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$scratch/at-spi.log" 2>&1 &
 started_pids+=($!)
 start_desktop

@@ -11,13 +11,7 @@ typing_target=$2
 source "$here/desktop.sh"
 start_desktop
 setxkbmap de
-export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" &
-started_pids+=($!)
-wait_for "the session bus" test -s "$scratch/bus"
-export DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$scratch/bus")
+start_session_bus
 dbus-monitor "interface='org.freedesktop.Notifications'" >"$scratch/monitor.log" 2>&1 &
 started_pids+=($!)
 

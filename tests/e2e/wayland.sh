@@ -11,12 +11,7 @@ typing_target=$2
 source "$here/desktop.sh"
 
 # A session of its own: runtime directory, D-Bus session bus and compositor, ended by process id.
-export XDG_RUNTIME_DIR=$scratch/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-dbus-daemon --session --nofork --print-address=3 3>"$scratch/bus" &
-started_pids+=($!)
-wait_for "the session bus" test -s "$scratch/bus"
-export DBUS_SESSION_BUS_ADDRESS=$(cat "$scratch/bus")
+start_session_bus
 mutter_log=$scratch/mutter.log
 mutter --wayland --headless --virtual-monitor 1280x1024 >"$mutter_log" 2>&1 &
 started_pids+=($!)
