@@ -133,14 +133,8 @@ inline constexpr auto pressEnter = byDriver<&FormDriver::pressEnter>;
 inline constexpr auto click = byDriver<&FormDriver::click>;
 inline constexpr auto tick = byDriver<&FormDriver::tick>;
 inline constexpr auto blankPanel = byDriver<&FormDriver::blankPanel>;
-inline Step minimize()
-{
-    return act([](FormDriver& driver, FakeDesktop&) { driver.setMinimized(true); });
-}
-inline Step restore()
-{
-    return act([](FormDriver& driver, FakeDesktop&) { driver.setMinimized(false); });
-}
+inline const Step minimize = act([](FormDriver& driver, FakeDesktop&) { driver.setMinimized(true); });
+inline const Step restore = act([](FormDriver& driver, FakeDesktop&) { driver.setMinimized(false); });
 // The clock stands at the local moment from now on, its readings counted afresh.
 inline Step clockAt(core::Moment moment)
 {
@@ -162,37 +156,20 @@ inline Step clipboardHolds(std::u16string text)
     return act([=](FormDriver&, FakeDesktop& desktop) { desktop.clipboard = text; });
 }
 // The clipboard answers only when a later step says so.
-inline Step clipboardWaits()
-{
-    return act([](FormDriver&, FakeDesktop& desktop) { desktop.answersAtOnce = false; });
-}
-inline Step clipboardAnswers()
-{
-    return act([](FormDriver&, FakeDesktop& desktop) { desktop.answerPaste(); });
-}
-inline Step clipboardGivesUp()
-{
-    return act([](FormDriver&, FakeDesktop& desktop) { desktop.answerPaste(form::ClipboardAnswer::Silent); });
-}
+inline const Step clipboardWaits = act([](FormDriver&, FakeDesktop& desktop) { desktop.answersAtOnce = false; });
+inline const Step clipboardAnswers = act([](FormDriver&, FakeDesktop& desktop) { desktop.answerPaste(); });
+inline const Step clipboardGivesUp =
+    act([](FormDriver&, FakeDesktop& desktop) { desktop.answerPaste(form::ClipboardAnswer::Silent); });
 // The system will not let the program read the clipboard.
-inline Step clipboardRefuses()
-{
-    return act([](FormDriver&, FakeDesktop& desktop) { desktop.answerPaste(form::ClipboardAnswer::Refused); });
-}
+inline const Step clipboardRefuses =
+    act([](FormDriver&, FakeDesktop& desktop) { desktop.answerPaste(form::ClipboardAnswer::Refused); });
 // Every copy from now on finds the clipboard held by another program, or is refused (a browser without
 // permission).
-inline Step copyFails()
-{
-    return act([](FormDriver&, FakeDesktop& desktop) { desktop.copyAnswer = form::ClipboardAnswer::Silent; });
-}
-inline Step copyRefused()
-{
-    return act([](FormDriver&, FakeDesktop& desktop) { desktop.copyAnswer = form::ClipboardAnswer::Refused; });
-}
-inline Step browserFails()
-{
-    return act([](FormDriver&, FakeDesktop& desktop) { desktop.browserWorks = false; });
-}
+inline const Step copyFails =
+    act([](FormDriver&, FakeDesktop& desktop) { desktop.copyAnswer = form::ClipboardAnswer::Silent; });
+inline const Step copyRefused =
+    act([](FormDriver&, FakeDesktop& desktop) { desktop.copyAnswer = form::ClipboardAnswer::Refused; });
+inline const Step browserFails = act([](FormDriver&, FakeDesktop& desktop) { desktop.browserWorks = false; });
 inline Step expectText(Control field, std::u16string text)
 {
     return [=](FormDriver& driver, FakeDesktop&) {
@@ -320,26 +297,26 @@ inline std::vector<FormCase> formCases()
           expectEnabled(Control::CopyButton, true), clipboardHolds(u"was der Benutzer kopiert hatte"),
           click(Control::CopyButton), expectClipboard(u"was der Benutzer kopiert hatte")}},
         {"a paste waits for the clipboard without blocking",
-         {clipboardWaits(), clipboardHolds(u"141638okt2009"), click(Control::PasteButton), click(Control::PasteButton),
+         {clipboardWaits, clipboardHolds(u"141638okt2009"), click(Control::PasteButton), click(Control::PasteButton),
           expectPasteRequests(1), expectText(Control::TacticalInput, u""), click(Control::NowButton),
-          expectText(Control::TacticalResult, u"081015dez26"), clipboardAnswers(),
+          expectText(Control::TacticalResult, u"081015dez26"), clipboardAnswers,
           expectText(Control::TacticalInput, u"141638okt2009"), click(Control::PasteButton), expectPasteRequests(2)}},
         {"a silent clipboard leaves the input and says so",
-         {clipboardWaits(), type(Control::TacticalInput, u"141638okt09"), click(Control::PasteButton),
-          clipboardGivesUp(), expectMessage(kClipboardSilent, MessageIcon::Information),
-          expectText(Control::TacticalInput, u"141638okt09"), click(Control::PasteButton), expectPasteRequests(2)}},
+         {clipboardWaits, type(Control::TacticalInput, u"141638okt09"), click(Control::PasteButton), clipboardGivesUp,
+          expectMessage(kClipboardSilent, MessageIcon::Information), expectText(Control::TacticalInput, u"141638okt09"),
+          click(Control::PasteButton), expectPasteRequests(2)}},
         {"a copy the clipboard does not take keeps the result and says so",
-         {click(Control::NowButton), clipboardHolds(u"vorher"), copyFails(), click(Control::CopyButton),
+         {click(Control::NowButton), clipboardHolds(u"vorher"), copyFails, click(Control::CopyButton),
           expectMessage(kClipboardSilent, MessageIcon::Information), expectClipboard(u"vorher"),
           expectText(Control::TacticalResult, u"081015dez26")}},
         {"a refused copy asks for Ctrl+C and keeps the result",
-         {click(Control::NowButton), clipboardHolds(u"vorher"), copyRefused(), click(Control::CopyButton),
+         {click(Control::NowButton), clipboardHolds(u"vorher"), copyRefused, click(Control::CopyButton),
           expectMessage(kCopyRefused, MessageIcon::Information), expectClipboard(u"vorher"),
           expectText(Control::TacticalResult, u"081015dez26")}},
         {"a refused paste asks for Ctrl+V and leaves the input",
-         {clipboardWaits(), type(Control::TacticalInput, u"141638okt09"), click(Control::PasteButton),
-          clipboardRefuses(), expectMessage(kPasteRefused, MessageIcon::Information),
-          expectText(Control::TacticalInput, u"141638okt09"), click(Control::PasteButton), expectPasteRequests(2)}},
+         {clipboardWaits, type(Control::TacticalInput, u"141638okt09"), click(Control::PasteButton), clipboardRefuses,
+          expectMessage(kPasteRefused, MessageIcon::Information), expectText(Control::TacticalInput, u"141638okt09"),
+          click(Control::PasteButton), expectPasteRequests(2)}},
         {"Ctrl+V puts the clipboard's text at the cursor, one step to undo",
          {clipboardHolds(u"xyz"), type(Control::TimeInput, u"ab"), paste(Control::TimeInput),
           expectText(Control::TimeInput, u"abxyz"), undo(Control::TimeInput), expectText(Control::TimeInput, u"ab")}},
@@ -347,13 +324,13 @@ inline std::vector<FormCase> formCases()
          {clipboardHolds(u"031732B jul 2004 aus dem Funkbuch"), type(Control::TacticalInput, u""),
           paste(Control::TacticalInput), expectText(Control::TacticalInput, u"031732B jul 2004")}},
         {"Ctrl+V waits for the clipboard; a silent one leaves the field and says so",
-         {clipboardWaits(), type(Control::TimeInput, u"16:38"), paste(Control::TimeInput), tick(),
-          expectText(Control::TimeInput, u"16:38"), clipboardGivesUp(),
+         {clipboardWaits, type(Control::TimeInput, u"16:38"), paste(Control::TimeInput), tick(),
+          expectText(Control::TimeInput, u"16:38"), clipboardGivesUp,
           expectMessage(kClipboardSilent, MessageIcon::Information), expectText(Control::TimeInput, u"16:38")}},
         {"a pasted text that comes after the user typed on or moved away is dropped",
-         {clipboardWaits(), clipboardHolds(u"xyz"), type(Control::TimeInput, u"16"), paste(Control::TimeInput),
-          typeMore(Control::TimeInput, u":38"), clipboardAnswers(), expectText(Control::TimeInput, u"16:38"),
-          paste(Control::TimeInput), type(Control::DateInput, u"14.10.2009"), clipboardAnswers(),
+         {clipboardWaits, clipboardHolds(u"xyz"), type(Control::TimeInput, u"16"), paste(Control::TimeInput),
+          typeMore(Control::TimeInput, u":38"), clipboardAnswers, expectText(Control::TimeInput, u"16:38"),
+          paste(Control::TimeInput), type(Control::DateInput, u"14.10.2009"), clipboardAnswers,
           expectText(Control::TimeInput, u"16:38"), expectText(Control::DateInput, u"14.10.2009")}},
         {"a result takes no paste",
          {click(Control::NowButton), paste(Control::TacticalResult), expectPasteRequests(0),
@@ -396,7 +373,7 @@ inline std::vector<FormCase> formCases()
         {"the link opens the web page",
          {click(Control::WebLink), expectOpened(u"http://" TAKTZEIT_WEB_ADDRESS), expectNoMessage()}},
         {"a failing browser is reported once per click",
-         {browserFails(), click(Control::WebLink), expectMessage(kNoBrowser, MessageIcon::Information),
+         {browserFails, click(Control::WebLink), expectMessage(kNoBrowser, MessageIcon::Information),
           click(Control::WebLink), expectMessage(kNoBrowser, MessageIcon::Information)}},
         {"the status bar is filled at opening",
          {expectPanel(StatusPanel::Time, u"16:38:53 Uhr"), expectPanel(StatusPanel::Date, u"14.10.2009"),
@@ -417,9 +394,9 @@ inline std::vector<FormCase> formCases()
           blankPanel(StatusPanel::Time), clockAtUtc(momentAt(2026, 10, 25, 1, 30, 0)), tick(),
           expectPanel(StatusPanel::Time, u"02:30:00 Uhr"), expectPanel(StatusPanel::Tactical, u"250230okt26")}},
         {"the minimized caption shows the tactical time",
-         {clockAt(momentAt(2009, 10, 14, 16, 38, 0)), minimize(), expectCaption(u"141638okt09"),
+         {clockAt(momentAt(2009, 10, 14, 16, 38, 0)), minimize, expectCaption(u"141638okt09"),
           clockAt(momentAt(2009, 10, 14, 16, 45, 0)), tick(), expectCaption(u"141638okt09"),
-          expectPanel(StatusPanel::Tactical, u"141645okt09"), restore(), expectCaption(kDesignedTitle)}},
+          expectPanel(StatusPanel::Tactical, u"141645okt09"), restore, expectCaption(kDesignedTitle)}},
     };
 
     for (const auto& e : normalToTacticalExamples()) {
