@@ -5,6 +5,7 @@
 #include <QSocketNotifier>
 #include <QTest>
 
+#include "designed_form.h"
 #include "desktop_notification.h"
 #include "x11_clipboard.h"
 #include "x11_clipboard_owner.h"
@@ -361,7 +362,8 @@ private slots:
     // A passing notice under the window's title, with the message as its text.
     void notifiesForAWhile()
     {
-        DBusMessage* call = notificationCall(u"141638mär09 liegt in der Zwischenablage"_s.toStdU16String());
+        const QString message = u"141638mär09 liegt in der Zwischenablage"_s;
+        DBusMessage* call = notificationCall(message.toStdU16String());
         QVERIFY(call);
         DBusMessageIter argument;
         dbus_message_iter_init(call, &argument);
@@ -377,9 +379,9 @@ private slots:
             }
         } while (dbus_message_iter_next(&argument));
         dbus_message_unref(call);
-        QCOMPARE(texts,
-                 (QStringList{u"taktzeit"_s, QStringLiteral(TAKTZEIT_APP_ID), u"- Umrechner taktische Zeit -"_s,
-                              u"141638mär09 liegt in der Zwischenablage"_s}));
+        QCOMPARE(
+            texts,
+            (QStringList{u"taktzeit"_s, QStringLiteral(TAKTZEIT_APP_ID), QString::fromUtf16(kDesignedTitle), message}));
         QVERIFY2(timeout != 0, "a notice that never expires");
     }
 

@@ -84,8 +84,7 @@ bool menuOpen(HWND window)
         && (thread.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_SYSTEMMENUMODE | GUI_INMOVESIZE));
 }
 
-}  // namespace
-
+// The key events that type the text, each character pressed and let go.
 std::vector<INPUT> keyEventsFor(std::u16string_view text)
 {
     std::vector<INPUT> keys;
@@ -100,6 +99,8 @@ std::vector<INPUT> keyEventsFor(std::u16string_view text)
     }
     return keys;
 }
+
+}  // namespace
 
 // A level that cannot be read (0) counts as the lowest.
 bool inputReaches(std::optional<DWORD> theirs, DWORD ours)

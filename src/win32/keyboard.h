@@ -6,19 +6,15 @@
 
 #include <optional>
 #include <string_view>
-#include <vector>
 
 namespace win32 {
-
-// The key events that type the text as Unicode characters, each pressed and let go, for one SendInput call, so
-// that neither the keyboard map, Caps Lock nor the user's own keys can come between them.
-std::vector<INPUT> keyEventsFor(std::u16string_view text);
 
 // Whether input reaches a window whose process has the integrity level given (none where the process cannot even
 // be asked): not one of higher rights than this program's, which Windows would drop without a word.
 bool inputReaches(std::optional<DWORD> theirs, DWORD ours);
 
-// Types for taktzeit --tippen into the window in front.
+// Types for taktzeit --tippen into the window in front, as Unicode characters in one SendInput call, so that
+// neither the keyboard map, Caps Lock nor the user's own keys can come between them.
 class Keyboard final : public command_line::Keyboard {
 public:
     // The desktop's keys and input, which a test stands in for.
