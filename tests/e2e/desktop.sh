@@ -150,8 +150,13 @@ no_clipboard_owner() {
 }
 
 # Bounded: an owner that hangs would keep xclip waiting for ever.
+# The selection's text; a failure where its owner does not answer within five seconds: a stopped owner that a new
+# one has not yet replaced would keep xclip waiting for ever.
+selection_text() {
+    timeout 5 xclip -o -selection "$1" 2>/dev/null
+}
 clipboard() {
-    timeout 5 xclip -o -selection clipboard 2>/dev/null
+    selection_text clipboard
 }
 
 # Puts a text on an X selection (clipboard or primary), held by an xclip that runs until the end of the
@@ -162,12 +167,12 @@ set_selection() {
         printf '%s' "$2" | xclip -quiet -selection "$1" -i >/dev/null 2>&1 &
         started_pids+=($!)
         for _ in $(seq 30); do
-            [ "$(xclip -o -selection "$1" 2>/dev/null)" = "$2" ] && return 0
+            [ "$(selection_text "$1")" = "$2" ] && return 0
             sleep 0.1
         done
         kill "${started_pids[-1]}" 2>/dev/null || true
     done
-    fail "the $1 selection does not take '$2'; it holds '$(xclip -o -selection "$1" 2>/dev/null)'"
+    fail "the $1 selection does not take '$2'; it holds '$(selection_text "$1")'"
 }
 
 set_clipboard() {
@@ -232,8 +237,10 @@ field_text() {
             xdotool key --clearmodifiers ctrl+a
         fi
         for _ in $(seq 30); do
-            text=$(xclip -o -selection "$FIELD_SELECTION" 2>/dev/null)
-            [ "$text" != "$marker" ] && { printf '%s\n' "$text"; return 0; }
+            if text=$(selection_text "$FIELD_SELECTION") && [ "$text" != "$marker" ]; then
+                printf '%s\n' "$text"
+                return 0
+            fi
             sleep 0.1
         done
     done
